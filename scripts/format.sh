@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Formats the sources in place; with --check it only reports what would change.
+source "$(dirname "$0")/common.sh"
+
+options=(-i)
+[[ ${1:-} == --check ]] && options=(--dry-run --Werror)
+git ls-files -z --cached --others --exclude-standard '*.cpp' '*.h' | xargs -0 -P "$(nproc)" -n 32 clang-format "${options[@]}"
