@@ -26,7 +26,7 @@ public:
         *m_Next++ = byte;
     }
 
-    /// Space for a few bytes, to be filled in place. Advance() then takes the end of what was filled.
+    /// Space for a few kilobytes at most, to be filled in place. Advance() then takes the end of what was filled.
     char* Reserve(std::size_t count)
     {
         MakeRoom(count);

@@ -20,4 +20,20 @@ bool PulseReader::StartsHigh(TapeImage& image)
     }
 }
 
+// Looks at a fixed number of words at a time, which the compiler turns into vector instructions.
+std::size_t PulseReader::RunLength(Words words)
+{
+    constexpr std::size_t Stride = 64;
+
+    std::size_t length = 0;
+    for (; length < LongestRun && length + Stride <= words.size(); length += Stride) {
+        Word zeros = 0;
+        for (std::size_t index = 0; index < Stride; ++index)
+            zeros += words.data()[length + index] == 0;
+        if (zeros != 0)
+            break;
+    }
+    return length;
+}
+
 } // namespace mirabo::translator

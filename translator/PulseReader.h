@@ -10,6 +10,8 @@ namespace mirabo::translator {
 class PulseReader
 {
 public:
+    static constexpr std::size_t LongestRun = 4096;
+
     explicit PulseReader(TapeImage& image)
         : m_Image(image)
     {}
@@ -38,8 +40,18 @@ public:
         return Take(LongRecordWords, LongDurationOf(m_Words[2], m_Words[3]));
     }
 
+    /// For a writer's inner loop: some of the next records, as far as each is a single word, in whole groups.
+    /// It may be none, so it takes turns with ReadNextPulse(). They are valid until the next read.
+    Words ReadRun(std::size_t groupSize)
+    {
+        const Words run = m_Words.first(RunLength(m_Words) / groupSize * groupSize);
+        m_Words = m_Words.subspan(run.size());
+        return run;
+    }
+
 private:
     static bool StartsHigh(TapeImage& image);
+    static std::size_t RunLength(Words words);
 
     Duration Take(std::size_t words, Duration duration)
     {

@@ -47,6 +47,11 @@ std::unique_ptr<std::uint8_t[]> BuildTapTable(std::int64_t clock, Duration top)
     return table;
 }
 
+Duration Corrected(Duration duration, double factor)
+{
+    return static_cast<Duration>(static_cast<double>(duration) * factor);
+}
+
 void RequireLengthFits(const OutputFile& file)
 {
     if (file.Size() - TapeHeader::Size > std::numeric_limits<std::uint32_t>::max())
@@ -68,11 +73,33 @@ public:
 
     void EmitTapValue(Duration duration)
     {
-        const auto corrected = static_cast<Duration>(static_cast<double>(duration) * m_Factor);
-        if (corrected <= m_Top) [[likely]]
+        const Duration corrected = Corrected(duration, m_Factor);
+        if (corrected <= m_Top)
             m_File.Put(m_Table[corrected]);
         else
             EmitPause(corrected);
+    }
+
+    /// As EmitTapValue() for each group of half-waves, with no check for room but the first.
+    template <std::size_t GroupSize>
+    void EmitRun(Words run)
+    {
+        const std::uint8_t* const table = m_Table.get();
+        const Duration top = m_Top;
+        const double factor = m_Factor;
+
+        char* next = m_File.Reserve(run.size());
+        for (std::size_t index = 0; index < run.size(); index += GroupSize) {
+            const Duration duration = DurationOf(run[index]) + (GroupSize == 2 ? DurationOf(run[index + 1]) : 0);
+            if (const Duration corrected = Corrected(duration, factor); corrected <= top) [[likely]] {
+                *next++ = static_cast<char>(table[corrected]);
+            } else {
+                m_File.Advance(next);
+                EmitPause(corrected);
+                next = m_File.Reserve(run.size());
+            }
+        }
+        m_File.Advance(next);
     }
 
 private:
@@ -106,8 +133,10 @@ void EmitHalfWaves(TapeImage& image, TapEncoder& encoder)
     PulseReader pulses(image);
     if (pulses.RewindPulses())
         pulses.ReadNextPulse();
-    while (const auto duration = pulses.ReadNextPulse())
+    while (const auto duration = pulses.ReadNextPulse()) {
         encoder.EmitTapValue(*duration);
+        encoder.EmitRun<1>(pulses.ReadRun(1));
+    }
 }
 
 // A wave ends with its high half, so a high half-wave at the start is a wave of its own and a low one at the end is
@@ -122,6 +151,7 @@ void EmitWaves(TapeImage& image, TapEncoder& encoder)
     while (const auto low = pulses.ReadNextPulse()) {
         if (const auto high = pulses.ReadNextPulse())
             encoder.EmitTapValue(*low + *high);
+        encoder.EmitRun<2>(pulses.ReadRun(2));
     }
 }
 

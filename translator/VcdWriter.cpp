@@ -30,7 +30,7 @@ Result WriteVcdHeader(OutputFile& file)
     return Result::Ok;
 }
 
-void WriteChange(std::uint64_t time, bool high, OutputFile& file)
+inline void WriteChange(std::uint64_t time, bool high, OutputFile& file)
 {
     constexpr std::size_t MostDigits = std::numeric_limits<std::uint64_t>::digits10 + 1;
     constexpr std::string_view Signal = "read\n";

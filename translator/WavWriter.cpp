@@ -2,6 +2,7 @@
 
 #include "translator/PulseReader.h"
 
+#include <array>
 #include <cstring>
 #include <limits>
 
@@ -19,19 +20,37 @@ Duration UnitsPerSample(int rate)
     return (UnitsPerSecond + rate / 2) / rate;
 }
 
-/// What is left of a half-wave, up to one whole sample, is dropped and not carried into the next.
-std::uint64_t SampleCount(Duration duration, Duration unitsPerSample)
+/// How many samples a half-wave gives. What is left of it, up to one whole sample, is dropped and not carried over.
+class SampleCounter
 {
-    return static_cast<std::uint64_t>((duration - 1) / unitsPerSample);
-}
+public:
+    explicit SampleCounter(Duration unitsPerSample)
+        : m_UnitsPerSample(unitsPerSample)
+    {
+        for (std::size_t duration = 0; duration < m_Table.size(); ++duration)
+            m_Table[duration] = static_cast<std::uint16_t>(OfDuration(static_cast<Duration>(duration)));
+    }
 
-std::uint64_t CountSamples(TapeImage& image, Duration unitsPerSample)
+    std::uint64_t OfDuration(Duration duration) const { return (duration - 1) / m_UnitsPerSample; }
+
+    /// The same without a division.
+    std::uint64_t OfWord(Word word) const { return m_Table[DurationOf(word)]; }
+
+private:
+    Duration m_UnitsPerSample;
+    std::array<std::uint16_t, DurationOf(0xFFFF) + 1> m_Table;
+};
+
+std::uint64_t CountSamples(TapeImage& image, const SampleCounter& samples)
 {
     PulseReader pulses(image);
     pulses.RewindPulses();
     std::uint64_t count = 0;
-    while (const auto duration = pulses.ReadNextPulse())
-        count += SampleCount(*duration, unitsPerSample);
+    while (const auto duration = pulses.ReadNextPulse()) {
+        count += samples.OfDuration(*duration);
+        for (const Word word : pulses.ReadRun(1))
+            count += samples.OfWord(word);
+    }
     return count;
 }
 
@@ -49,12 +68,11 @@ void WriteWavHeader(OutputFile& file, int rate, std::uint64_t riffSize, std::uin
     file.Write("data" + LittleEndian(dataSize, 4));
 }
 
-void EmitSamples(Duration duration, Duration unitsPerSample, std::uint8_t value, OutputFile& file)
+inline void EmitSamples(std::uint64_t count, std::uint8_t value, OutputFile& file)
 {
     // Filling a fixed length, and keeping only a part of it, takes a few instructions and no branch.
     constexpr std::size_t ShortRun = 64;
 
-    const std::uint64_t count = SampleCount(duration, unitsPerSample);
     if (count <= ShortRun) {
         char* const samples = file.Reserve(ShortRun);
         std::memset(samples, value, ShortRun);
@@ -69,8 +87,8 @@ void EmitSamples(Duration duration, Duration unitsPerSample, std::uint8_t value,
 void WriteWav(TapeImage& image, int rate, int amplitude, OutputFile& file)
 {
     // Counted first, so that a tape too long for the format is refused before four gigabytes are written.
-    const Duration unitsPerSample = UnitsPerSample(rate);
-    const std::uint64_t dataSize = CountSamples(image, unitsPerSample);
+    const SampleCounter samples(UnitsPerSample(rate));
+    const std::uint64_t dataSize = CountSamples(image, samples);
     if (dataSize > MostSamples)
         throw file.Unwritable();
     WriteWavHeader(file, rate, dataSize + RiffOverhead, dataSize);
@@ -78,8 +96,17 @@ void WriteWav(TapeImage& image, int rate, int amplitude, OutputFile& file)
     const auto highValue = static_cast<std::uint8_t>(Silence + amplitude * (Silence - 1) / 100);
     const auto lowValue = static_cast<std::uint8_t>(Silence - amplitude * Silence / 100);
     PulseReader pulses(image);
-    for (bool high = pulses.RewindPulses(); const auto duration = pulses.ReadNextPulse(); high = !high)
-        EmitSamples(*duration, unitsPerSample, high ? highValue : lowValue, file);
+    std::uint8_t value = pulses.RewindPulses() ? highValue : lowValue;
+    std::uint8_t nextValue = value == highValue ? lowValue : highValue;
+    while (const auto duration = pulses.ReadNextPulse()) {
+        EmitSamples(samples.OfDuration(*duration), value, file);
+        std::swap(value, nextValue);
+        const Words run = pulses.ReadRun(2);
+        for (std::size_t index = 0; index < run.size(); index += 2) {
+            EmitSamples(samples.OfWord(run[index]), value, file);
+            EmitSamples(samples.OfWord(run[index + 1]), nextValue, file);
+        }
+    }
 }
 
 } // namespace mirabo::translator
