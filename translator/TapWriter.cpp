@@ -139,8 +139,7 @@ void EmitHalfWaves(TapeImage& image, TapEncoder& encoder)
     }
 }
 
-// A wave ends with its high half, so a high half-wave at the start is a wave of its own and a low one at the end is
-// none.
+// A wave ends with its high half: a high half-wave at the start is a wave of its own, a low one at the end is none.
 void EmitWaves(TapeImage& image, TapEncoder& encoder)
 {
     PulseReader pulses(image);
