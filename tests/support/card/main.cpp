@@ -1,0 +1,74 @@
+#include "tests/support/card/SimulatedCard.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <iostream>
+
+namespace mirabo::test {
+namespace {
+
+constexpr int KeepAliveIntervalMs = 10'000;
+
+quint16 ParsePort(const QString& text)
+{
+    bool valid = false;
+    const quint16 port = text.toUShort(&valid);
+    if (!valid)
+        throw std::runtime_error("Not a port: " + text.toStdString());
+    return port;
+}
+
+CardOptions ParseOptions()
+{
+    const CardOptions defaults;
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Plays a card on 127.0.0.1 and prints each command that it receives.");
+    parser.addHelpOption();
+    parser.addOptions({
+        {"sd", "The folder that plays the SD card.", "folder"},
+        {"identity", "The SD card's identity.", "uid", defaults.SdIdentity},
+        {"model", "MIRABO or SOLVEN.", "model", defaults.Model},
+        {"name", "The card's name.", "name", defaults.Name},
+        {"discovery-port", "Where announcements go.", "port", QString::number(defaults.DiscoveryPort)},
+        {"command-port", "Where the console connects.", "port", "8080"},
+    });
+    parser.process(QCoreApplication::arguments());
+    if (!QFileInfo(parser.value("sd")).isDir())
+        throw std::runtime_error("--sd must name a folder");
+    return {.SdFolder = parser.value("sd"),
+            .SdIdentity = parser.value("identity"),
+            .Model = parser.value("model"),
+            .Name = parser.value("name"),
+            .DiscoveryPort = ParsePort(parser.value("discovery-port")),
+            .CommandPort = ParsePort(parser.value("command-port"))};
+}
+
+int Run()
+{
+    SimulatedCard simulator(ParseOptions());
+    QObject::connect(&simulator, &SimulatedCard::CommandReceived, [](const card::ReceivedCommand& command) {
+        std::cout << command.Text().toStdString() << std::endl;
+    });
+    QObject::connect(&simulator, &SimulatedCard::Disconnected, &simulator, &SimulatedCard::AnnounceUntilConnected);
+    simulator.AnnounceUntilConnected();
+
+    QTimer keepAlive;
+    keepAlive.callOnTimeout(&simulator, &SimulatedCard::SendKeepAlive);
+    keepAlive.start(KeepAliveIntervalMs);
+    return QCoreApplication::exec();
+}
+
+} // namespace
+} // namespace mirabo::test
+
+int main(int argc, char* argv[])
+{
+    const QCoreApplication application(argc, argv);
+    try {
+        return mirabo::test::Run();
+    } catch (const std::runtime_error& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
