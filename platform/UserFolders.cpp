@@ -52,4 +52,9 @@ QString TemporaryFolder()
     return EnsurePrivateFolder(InSharedTemporaryFolder("mirabo"));
 }
 
+QString LocalProgramsFolder()
+{
+    return "/usr/local/bin";
+}
+
 } // namespace mirabo::platform

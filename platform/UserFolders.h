@@ -2,14 +2,17 @@
 
 #include <QString>
 
-// Folders that no other user of the machine can enter. Each is created on first use and named without a closing "/".
-// One that cannot be made, or that somebody else has put in its place, is a NumberedError.
+// Folders of the system, named without a closing "/". A private one is created on first use, and no other user can
+// enter it; one that cannot be made, or that somebody else has put in its place, is a NumberedError.
 namespace mirabo::platform {
 
-/// Where sockets and locks live.
+/// The private folder for sockets and locks.
 QString RuntimeFolder();
 
-/// Where temporary files live.
+/// The private folder for temporary files.
 QString TemporaryFolder();
+
+/// Where programs go that the user installs by hand.
+QString LocalProgramsFolder();
 
 } // namespace mirabo::platform

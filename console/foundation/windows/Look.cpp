@@ -1,0 +1,40 @@
+#include "console/foundation/windows/Look.h"
+
+#include "console/foundation/Language.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QPalette>
+#include <QTranslator>
+
+namespace mirabo {
+
+void ApplyLook()
+{
+    const QColor face(0xEE, 0xED, 0xE9);
+    const QColor ink(0x1F, 0x24, 0x2B);
+    const QColor faded(0x8A, 0x8D, 0x92);
+
+    QPalette palette(face, face);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Highlight, QColor(0x2F, 0x6F, 0xB3));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, ink);
+        palette.setColor(QPalette::Disabled, role, faded);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Base, face);
+
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(palette);
+}
+
+void TranslateToolkit()
+{
+    auto* translator = new QTranslator(qApp);
+    if (translator->load("qtbase_" + GetLangString(TextId::LocaleName),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+} // namespace mirabo

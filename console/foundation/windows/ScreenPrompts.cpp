@@ -1,0 +1,107 @@
+#include "console/foundation/windows/ScreenPrompts.h"
+
+#include "console/foundation/Paths.h"
+#include "console/foundation/windows/WindowHelpers.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace mirabo {
+namespace {
+
+class CentredBox : public QMessageBox
+{
+public:
+    CentredBox(QWidget* owner, const QWidget* mainWindow)
+        : QMessageBox(owner)
+        , m_MainWindow(mainWindow)
+    {}
+
+protected:
+    // A box knows its size only once it is being shown.
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (m_MainWindow && m_MainWindow->isVisible())
+            CenterFormOnParent(*this, *m_MainWindow);
+    }
+
+private:
+    const QWidget* m_MainWindow;
+};
+
+QMessageBox::Icon ToQt(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+MessageAnswer ScreenPrompts::ShowMessageW(const Message& message)
+{
+    CentredBox box(Owner(), m_MainWindow);
+    box.setWindowTitle(message.Title.isEmpty() ? QApplication::applicationName() : message.Title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(message.Text);
+    box.setIcon(ToQt(message.Icon));
+
+    switch (message.Buttons) {
+    case MessageButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    case MessageButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        return box.exec() == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    case MessageButtons::Ok:
+        break;
+    }
+    box.exec();
+    return MessageAnswer::Ok;
+}
+
+QString ScreenPrompts::BrowseForFile(const FileRequest& request)
+{
+    QFileDialog chooser(Owner(), request.Title);
+    chooser.setFileMode(QFileDialog::ExistingFile);
+    chooser.setNameFilters(request.Filters);
+    chooser.setDefaultSuffix(request.DefaultExtension);
+    return chooser.exec() == QDialog::Accepted ? chooser.selectedFiles().value(0) : QString();
+}
+
+QString ScreenPrompts::BrowseForFolder(const QString& title)
+{
+    QString folder = QFileDialog::getExistingDirectory(
+        Owner(), title, FolderExists(m_LastBrowseFolder) ? m_LastBrowseFolder : QString());
+    if (!folder.isEmpty())
+        m_LastBrowseFolder = folder;
+    return folder;
+}
+
+bool ScreenPrompts::OpenDocument(const QString& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+/// A modal dialog outlives any box that opens above it. A modeless window may not, and would take the box with it.
+QWidget* ScreenPrompts::Owner() const
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : m_MainWindow.data();
+}
+
+} // namespace mirabo

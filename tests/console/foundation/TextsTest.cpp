@@ -1,0 +1,54 @@
+#include "console/foundation/Texts.h"
+
+#include "tests/support/Testing.h"
+
+#include <QLocale>
+
+namespace mirabo::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Texts, FormatNumbers)
+{
+    const std::pair<QString, const char*> cases[] = {
+        {FormatHexPadded(255, 4), "00FF"},        {FormatHexPadded(65536, 4), "FFFF"},
+        {FormatFileSize(1023), "1023 B"},         {FormatFileSize(1024), "1.00 KB"},
+        {FormatFileSize(1536 * 1024), "1.50 MB"}, {FormatFileSize(3LL << 30), "3.00 GB"},
+        {FormatTapeTime(83456), "01m23s.456"},    {FormatTapeTime(59999.6), "01m00s.000"},
+        {FormatTapeTime(6e6), "100m00s.000"},     {FormatTapeTime(-5), "00m00s.000"},
+    };
+    for (const auto& [actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
+}
+
+TEST(Texts, OnlyWhatTheUserReadsFollowsTheLocale)
+{
+    QLocale::setDefault(QLocale::French);
+    EXPECT_EQ(FormatFileSize(1536), "1,50 KB");
+    EXPECT_EQ(FormatNumberInvariant((200 - 90) / 100.0), "1.1");
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(Texts, CompareVersionsFieldByField)
+{
+    EXPECT_TRUE(IsVersionLower("1.2.10", "1.2.9"));
+    EXPECT_FALSE(IsVersionLower("1.2.9", "1.2.10"));
+    EXPECT_FALSE(IsVersionLower("1.2.9", "1.2.9"));
+    EXPECT_FALSE(IsVersionLower("2.0", "1.2.0"));
+}
+
+TEST(Texts, SplitCommandLineHonoursQuotes)
+{
+    EXPECT_THAT(SplitCommandLine(R"( "a b"c  d)"), ElementsAre("", "a bc", "", "d"));
+    EXPECT_THAT(SplitCommandLine(R"("a b" c)", true), ElementsAre(R"("a b")", "c"));
+}
+
+TEST(Texts, RecogniseTapesInAnyCase)
+{
+    EXPECT_TRUE(IsTapeFile("a.p00") && IsTapeFile("a.HTap") && IsRawTapeFile("a.Dmp"));
+    EXPECT_FALSE(IsTapeFile("a.P01") || IsTapeFile("tap") || IsRawTapeFile("a.PRG"));
+}
+
+} // namespace
+} // namespace mirabo::test
