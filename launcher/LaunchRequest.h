@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace mirabo {
+
+/// The arguments as the one command line that the console expects, in UTF-16LE. Files are named by their absolute
+/// paths, since the console has a working folder of its own.
+QByteArray BuildLaunchRequest(const QStringList& arguments);
+
+} // namespace mirabo

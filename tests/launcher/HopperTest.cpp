@@ -1,0 +1,131 @@
+#include "pipe/LaunchPipe.h"
+#include "pipe/PipeMessenger.h"
+#include "tests/support/Testing.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStringDecoder>
+
+namespace mirabo {
+namespace {
+
+using test::BuildPath;
+using test::ScratchPath;
+using test::WriteFile;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The exit code and what was written to standard error.
+using Outcome = std::pair<int, QString>;
+
+/// The real program, installed in a folder of its own, and a stand-in for the console's end of the pipe.
+class Hopper : public testing::Test
+{
+protected:
+    Hopper()
+    {
+        Install("bin/Hopper");
+        Install("languages/English.dll");
+        Console.SetPipeName(LaunchPipeName);
+        Console.SetMaxRequest(512);
+        QObject::connect(&Console, &PipeMessenger::Called, [this](int, const QByteArray& request, QByteArray& answer) {
+            Requests << QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::ConvertInitialBom)(request);
+            answer.fill('\0', LaunchAnswerSize);
+        });
+    }
+
+    static void Install(const QString& built)
+    {
+        QDir().mkpath(ScratchPath("program"));
+        EXPECT_TRUE(QFile::copy(BuildPath(built), ScratchPath("program/" + QFileInfo(built).fileName())));
+    }
+
+    Outcome Run(const QStringList& arguments) const
+    {
+        QProcess process;
+        process.setWorkingDirectory(ScratchPath());
+        process.setProcessEnvironment(Environment);
+        process.start(ScratchPath("program/Hopper"), arguments);
+        EXPECT_TRUE(process.waitForStarted());
+        EXPECT_TRUE(test::Eventually([&] { return process.state() == QProcess::NotRunning; }));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardError()).trimmed()};
+    }
+
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    QStringList Requests;
+    PipeMessenger Console;
+};
+
+TEST_F(Hopper, ForwardsItsArgumentsAsOneLineWithFilesNamedAbsolutely)
+{
+    const QString folder = QDir(ScratchPath()).canonicalPath();
+    WriteFile(folder + "/my tapes/Città è.tap", "tape");
+    WriteFile(folder + "/games.t64", "tape");
+    const std::pair<QStringList, QString> cases[] = {
+        {{"my tapes/Città è.tap"}, '"' + folder + "/my tapes/Città è.tap\""},
+        {{"-style", "x", "-autostart", folder + "/games.t64"}, "-style x -autostart " + folder + "/games.t64"},
+        {{"games.t64:MOON MINER"}, '"' + folder + "/games.t64:MOON MINER\""},
+        {{"missing.tap", "missing.t64:A", "my tapes"}, "missing.tap missing.t64:A \"my tapes\""},
+    };
+    // Opening a display would be fatal.
+    Environment.insert("DISPLAY", ":none");
+    Environment.insert("QT_QPA_PLATFORM", "none");
+    Console.Listen();
+    for (const auto& [arguments, line] : cases) {
+        EXPECT_EQ(Run(arguments), Outcome(0, ""));
+        EXPECT_THAT(std::exchange(Requests, {}), ElementsAre(line));
+    }
+}
+
+TEST_F(Hopper, EndsWith3WithoutAUsableLanguageLibrary)
+{
+    const Outcome missing(3, "Hopper Critical ERROR!: Language DLL missing ! Application cannot be started. "
+                             "Reinstalling the application might fix the problem.");
+    Console.Listen();
+    QFile::remove(ScratchPath("program/English.dll"));
+    EXPECT_EQ(Run({"game.tap"}), missing);
+    WriteFile(ScratchPath("program/English.dll"), "not a library");
+    EXPECT_EQ(Run({"game.tap"}), missing);
+    EXPECT_THAT(Requests, IsEmpty());
+}
+
+TEST_F(Hopper, EndsWith4AndSaysSoInItsLanguageWhenNobodyListens)
+{
+    const Outcome english = Run({"game.tap"});
+    EXPECT_EQ(english.first, 4);
+    EXPECT_THAT(english.second.toStdString(), testing::StartsWith("Error: MIRABO Console is not running"));
+
+    Install("languages/Italiano.dll");
+    EXPECT_THAT(Run({"game.tap"}).second.toStdString(), testing::StartsWith("Errore: MIRABO Console non è"));
+}
+
+TEST_F(Hopper, EndsSilentlyWith5WhenTheCallFails)
+{
+    EXPECT_EQ(Run({}), Outcome(5, ""));
+    Console.Listen();
+    EXPECT_EQ(Run({QString(257, 'x')}), Outcome(5, ""));
+
+    PipeMessenger occupant;
+    occupant.SetPipeName(LaunchPipeName);
+    ASSERT_EQ(occupant.OpenPipe(), PipeResult::Success);
+    EXPECT_EQ(Run({"busy.tap"}), Outcome(5, ""));
+    occupant.ClosePipe();
+
+    QObject::connect(&Console, &PipeMessenger::Called, &Console, &PipeMessenger::ClosePipe);
+    EXPECT_EQ(Run({"unanswered.tap"}), Outcome(5, ""));
+    EXPECT_THAT(Requests, ElementsAre("unanswered.tap"));
+}
+
+TEST_F(Hopper, SecondCopySendsNothingWhileTheFirstWaits)
+{
+    Outcome second;
+    Console.Listen();
+    QObject::connect(&Console, &PipeMessenger::Called, [&] { second = Run({"second.tap"}); });
+    EXPECT_EQ(Run({"first.tap"}), Outcome(0, ""));
+    EXPECT_EQ(second, Outcome(5, "WARNING: Another Tape is still loaded, Please Eject it before loading a new one !"));
+    EXPECT_THAT(Requests, ElementsAre("first.tap"));
+}
+
+} // namespace
+} // namespace mirabo
