@@ -1,0 +1,75 @@
+#pragma once
+
+#include "controls/grid/HeaderPainter.h"
+
+#include <QPixmap>
+
+class QScrollBar;
+
+namespace mirabo {
+
+class RowGrid;
+
+/// What a grid shows: its scroll positions, its current cell and the picture in its viewport.
+/// Changes only mark the layout and the picture as stale, so that adding a row costs the same in a grid of any size.
+class GridView : public QObject
+{
+    Q_OBJECT
+
+public:
+    GridView(RowGrid& grid, GridModel& model, const GridSettings& settings);
+
+    /// Always up to date with the model and the settings.
+    const GridGeometry& Geometry();
+
+    /// Lays out and paints again, whatever Redraw says.
+    void Refresh();
+    /// Lays out again; the picture follows as soon as Redraw is on.
+    void RefreshIfRedraw();
+    /// Paints again if Redraw is on.
+    void DrawGrid();
+    /// Answers the viewport's paint event.
+    void Paint();
+
+    /// Gives the row the height of its texts, if AutoSizeRow is on.
+    void MeasureRowHeight(int row);
+
+    const HeaderLook& Header() const { return m_Header; }
+    void SetHeader(const HeaderLook& look);
+
+    /// The first row, or the first column, in view.
+    int ScrollValue(Qt::Orientation bar);
+    int ScrollMax(Qt::Orientation bar);
+    /// Limited to the bar's range. Raises no event.
+    void SetScrollValue(Qt::Orientation bar, int value);
+    /// Scrolls as the bar's arrows do.
+    void ScrollByUser(Qt::Orientation bar, int steps);
+
+    /// Makes the cell current and raises RowColChanged, unless it is current already.
+    bool SetRowCol(int row, int col, bool ensureVisible = false);
+
+signals:
+    void ScrolledByUser();
+
+private:
+    QScrollBar& Bar(Qt::Orientation bar) const;
+    void AttachScrollBars();
+    void UpdateScrollBars();
+    void OnScrollBarMoved(const QScrollBar& bar);
+    void ScrollColumnIntoView(int col);
+    void RequestPaint();
+    void Render();
+
+    RowGrid& m_Grid;
+    GridModel& m_Model;
+    const GridSettings& m_Settings;
+    GridGeometry m_Geometry;
+    HeaderLook m_Header;
+    /// The last picture painted, which is all that the viewport shows while Redraw is off.
+    QPixmap m_Surface;
+    bool m_LayoutStale = true;
+    bool m_SurfaceStale = true;
+    bool m_MovingBars = false;
+};
+
+} // namespace mirabo
