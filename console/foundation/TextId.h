@@ -214,6 +214,10 @@ enum class TextId {
     ManualAttached = 314,
     ManualRemoved = 315,
     NoManual = 316,
+    InfoComment = 420,
+    InfoNotChanged = 421,
+    RemovePictureHint = 422,
+    RemoveManualHint = 423,
 
     // The catalog and the favourites
     FavouriteFolderUnknown = 139,
@@ -261,6 +265,11 @@ enum class TextId {
     DiskCatalogued = 245,
     FindFavourite = 305,
     NothingFound = 334,
+    DiskGone = 424,
+    SearchFiles = 425,
+    SearchFolders = 426,
+    SearchHint = 427,
+    NoDrives = 428,
 
     // Conversions, archives and updates
     ConsoleUpdateOffer = 132,

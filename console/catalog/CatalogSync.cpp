@@ -1,0 +1,133 @@
+#include "console/catalog/CatalogSync.h"
+
+namespace mirabo {
+namespace {
+
+// The numbers of a file's rows. Catalogs in the field may hold more than one row for a file.
+const QString FileRows = "(SELECT ROWID FROM {FILES} WHERE DIRECTORY_ID=?1 AND FILENAME=?2)";
+
+// The ids of a folder and of all the folders below it. LIKE would take "_" and "%" in a name for wildcards.
+const QString Subtree = "(SELECT DIRECTORY_ID FROM {DIRS} WHERE substr(DIRECTORY_PATH,1,length(?1))=?1 COLLATE NOCASE)";
+
+} // namespace
+
+CatalogSync::CatalogSync(Catalog& catalog, QString diskUid, QString currentDirPath)
+    : m_Catalog(catalog)
+    , m_DiskUid(std::move(diskUid))
+    , m_CurrentDirPath(std::move(currentDirPath))
+    , m_DiskId(catalog.GetDiskId(m_DiskUid))
+    , m_Tables(catalog.CatalogDb(), m_DiskId)
+{}
+
+void CatalogSync::CatalogAddItem(const QString& name, ItemType type)
+{
+    if (m_DiskId == NoDisk || m_CurrentDirPath.isEmpty())
+        return;
+    if (type == ItemType::Folder)
+        m_Tables.AddDirectory(ChildPath(name));
+    else if (const auto directoryId = GetDirectoryIdOfPath(m_CurrentDirPath))
+        m_Tables.AddFile(*directoryId, name);
+}
+
+void CatalogSync::CatalogDeleteItem(const QString& name, ItemType type)
+{
+    if (!Holds(name, type))
+        return;
+
+    Transaction transaction(m_Catalog.CatalogDb());
+    if (type == ItemType::Folder)
+        DeleteFolderRows(name);
+    else
+        DeleteFileRows(name);
+    transaction.Commit();
+
+    DeleteGameInfoFiles(InfoFilesOf(name), type);
+}
+
+void CatalogSync::CatalogRenameItem(const QString& oldName, const QString& newName, ItemType type)
+{
+    if (oldName == newName || !Holds(oldName, type))
+        return;
+
+    Transaction transaction(m_Catalog.CatalogDb());
+    if (type == ItemType::Folder)
+        RenameFolderRows(oldName, newName);
+    else
+        RenameFileRows(oldName, newName);
+    transaction.Commit();
+
+    RenameGameInfoFiles(InfoFilesOf(oldName), InfoFilesOf(newName), type);
+}
+
+std::optional<qint64> CatalogSync::GetDirectoryIdOfPath(const QString& cardPath)
+{
+    return m_Tables.FindDirectory(CatalogPathOf(cardPath));
+}
+
+std::optional<qint64> CatalogSync::GetChildDirectoryId(const QString& name)
+{
+    return m_Tables.FindDirectory(ChildPath(name));
+}
+
+QString CatalogSync::ChildPath(const QString& name) const
+{
+    return CatalogPathOf(m_CurrentDirPath + '/' + name);
+}
+
+bool CatalogSync::Holds(const QString& name, ItemType type)
+{
+    if (m_DiskId == NoDisk || m_CurrentDirPath.isEmpty())
+        return false;
+    if (type == ItemType::Folder)
+        return GetChildDirectoryId(name).has_value();
+    const auto directoryId = GetDirectoryIdOfPath(m_CurrentDirPath);
+    return directoryId && m_Tables.FindFile(*directoryId, name);
+}
+
+InfoFiles CatalogSync::InfoFilesOf(const QString& name) const
+{
+    return {m_Catalog.DataFolder(), m_DiskUid, {m_CurrentDirPath, name}};
+}
+
+void CatalogSync::DeleteFileRows(const QString& name)
+{
+    const qint64 directoryId = GetDirectoryIdOfPath(m_CurrentDirPath).value_or(-1);
+    Execute("DELETE FROM FAVORITES WHERE DISK_ID=?3 AND ITEM_TYPE=1 AND ITEM_ID IN " + FileRows, directoryId, name,
+            m_DiskId);
+    Execute("DELETE FROM {FILES} WHERE ROWID IN " + FileRows, directoryId, name);
+}
+
+void CatalogSync::DeleteFolderRows(const QString& name)
+{
+    const QString path = ChildPath(name);
+    Execute("DELETE FROM FAVORITES WHERE DISK_ID=?2 AND ITEM_TYPE=1 AND ITEM_ID IN "
+            "(SELECT ROWID FROM {FILES} WHERE DIRECTORY_ID IN " +
+                Subtree + ")",
+            path, m_DiskId);
+    Execute("DELETE FROM FAVORITES WHERE DISK_ID=?2 AND ITEM_TYPE=2 AND ITEM_ID IN " + Subtree, path, m_DiskId);
+    Execute("DELETE FROM {FILES} WHERE DIRECTORY_ID IN " + Subtree, path);
+    Execute("DELETE FROM {DIRS} WHERE DIRECTORY_ID IN " + Subtree, path);
+}
+
+void CatalogSync::RenameFileRows(const QString& oldName, const QString& newName)
+{
+    const qint64 directoryId = GetDirectoryIdOfPath(m_CurrentDirPath).value_or(-1);
+    Execute("UPDATE FAVORITES SET ITEM_NAME=?3 WHERE DISK_ID=?4 AND ITEM_TYPE=1 AND ITEM_ID IN " + FileRows,
+            directoryId, oldName, newName, m_DiskId);
+    Execute("UPDATE {FILES} SET FILENAME=?3 WHERE ROWID IN " + FileRows, directoryId, oldName, newName);
+}
+
+void CatalogSync::RenameFolderRows(const QString& oldName, const QString& newName)
+{
+    const QString newPath = ChildPath(newName);
+    Execute("UPDATE {DIRS} SET DIRECTORY_PATH=?2||substr(DIRECTORY_PATH,length(?1)+1) WHERE DIRECTORY_ID IN " + Subtree,
+            ChildPath(oldName), newPath);
+    // A folder's favourite is named by its card path.
+    Execute("UPDATE FAVORITES SET ITEM_NAME="
+            "(SELECT replace(rtrim(DIRECTORY_PATH,'\\'),'\\','/') FROM {DIRS} WHERE DIRECTORY_ID=ITEM_ID) "
+            "WHERE DISK_ID=?2 AND ITEM_TYPE=2 AND ITEM_ID IN " +
+                Subtree,
+            newPath, m_DiskId);
+}
+
+} // namespace mirabo

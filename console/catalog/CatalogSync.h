@@ -1,0 +1,46 @@
+#pragma once
+
+#include "console/catalog/Catalog.h"
+#include "console/catalog/DiskTables.h"
+#include "console/catalog/InfoFiles.h"
+#include "console/foundation/ItemType.h"
+
+namespace mirabo {
+
+/// Repeats in the catalog, in the favourites and in the game information what was done to an item of the card's
+/// current folder. An SD card or an item that the catalog does not hold is left alone.
+class CatalogSync
+{
+public:
+    CatalogSync(Catalog& catalog, QString diskUid, QString currentDirPath);
+
+    void CatalogAddItem(const QString& name, ItemType type);
+    void CatalogDeleteItem(const QString& name, ItemType type);
+    void CatalogRenameItem(const QString& oldName, const QString& newName, ItemType type);
+
+private:
+    std::optional<qint64> GetDirectoryIdOfPath(const QString& cardPath);
+    std::optional<qint64> GetChildDirectoryId(const QString& name);
+    QString ChildPath(const QString& name) const;
+    bool Holds(const QString& name, ItemType type);
+    InfoFiles InfoFilesOf(const QString& name) const;
+
+    void DeleteFileRows(const QString& name);
+    void DeleteFolderRows(const QString& name);
+    void RenameFileRows(const QString& oldName, const QString& newName);
+    void RenameFolderRows(const QString& oldName, const QString& newName);
+
+    template <typename... Values>
+    void Execute(const QString& sql, const Values&... values)
+    {
+        m_Catalog.CatalogDb().Execute(m_Tables.Sql(sql), values...);
+    }
+
+    Catalog& m_Catalog;
+    QString m_DiskUid;
+    QString m_CurrentDirPath;
+    qint64 m_DiskId;
+    DiskTables m_Tables;
+};
+
+} // namespace mirabo

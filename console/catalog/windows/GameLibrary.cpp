@@ -1,0 +1,140 @@
+#include "console/catalog/windows/GameLibrary.h"
+
+#include "console/catalog/CatalogSync.h"
+#include "console/catalog/windows/GameInfoEditor.h"
+#include "console/catalog/windows/GameInfoPanel.h"
+#include "console/catalog/windows/PictureViewer.h"
+#include "console/foundation/Language.h"
+
+#include <QFile>
+#include <QTimer>
+
+namespace mirabo {
+
+GameLibrary::GameLibrary(const QString& dataFolder, CardState& state, ListingState& listing, CardAccess& card,
+                         Prompts& prompts, QWidget& mainWindow, DriveLister listDrives)
+    : m_Catalog(dataFolder)
+    , m_Context{m_Catalog, state, listing, card, prompts, std::move(listDrives)}
+    , m_MainWindow(mainWindow)
+{}
+
+bool GameLibrary::OpenCatalog()
+{
+    if (!Attempt(m_Context.User, [this] { m_Catalog.OpenCatalog(); }))
+        return false;
+    IdentifyDiskAgain();
+    return true;
+}
+
+bool GameLibrary::RequireCatalog()
+{
+    return m_Catalog.IsOpen() || OpenCatalog();
+}
+
+void GameLibrary::IdentifyDisk(const QString& uid)
+{
+    CatalogDisk disk;
+    try {
+        if (m_Catalog.IsOpen() && !uid.isEmpty())
+            disk = {m_Catalog.GetDiskId(uid), m_Catalog.GetDiskLabel(uid)};
+    } catch (const DatabaseError& error) {
+        QTimer::singleShot(0, this, [this, reason = error.Description()] {
+            m_Context.User.ShowError(GetLangString(TextId::DatabaseError) + reason);
+        });
+    }
+
+    m_Context.State.CurrentDiskUid = uid;
+    m_Context.State.CurrentDiskId = disk.Id;
+    m_Context.State.DiskInCatalog = disk.Id != NoDisk;
+    emit DiskIdentified(disk.Label);
+}
+
+void GameLibrary::IdentifyDiskAgain()
+{
+    if (const QString uid = m_Context.State.CurrentDiskUid; !uid.isEmpty())
+        IdentifyDisk(uid);
+}
+
+void GameLibrary::CatalogAddItem(const QString& name, ItemType type)
+{
+    Sync([&](CatalogSync& sync) { sync.CatalogAddItem(name, type); });
+}
+
+void GameLibrary::CatalogDeleteItem(const QString& name, ItemType type)
+{
+    Sync([&](CatalogSync& sync) { sync.CatalogDeleteItem(name, type); });
+}
+
+void GameLibrary::CatalogRenameItem(const QString& oldName, const QString& newName, ItemType type)
+{
+    Sync([&](CatalogSync& sync) { sync.CatalogRenameItem(oldName, newName, type); });
+}
+
+void GameLibrary::Sync(const std::function<void(CatalogSync&)>& change)
+{
+    if (!m_Catalog.IsOpen())
+        return;
+    Attempt(m_Context.User, [&] {
+        CatalogSync sync(m_Catalog, m_Context.State.CurrentDiskUid, m_Context.State.CurrentDirPath);
+        change(sync);
+    });
+}
+
+void GameLibrary::DeleteItemInfoFiles(const QString& name)
+{
+    const InfoFiles files = InfoFilesOf(name);
+    for (const Companion companion : AllCompanions) {
+        if (files.Has(companion))
+            QFile::remove(files.Path(companion));
+    }
+}
+
+void GameLibrary::AddToFavorites(const QString& name, ItemType type)
+{
+    if (!RequireCatalog())
+        return;
+    if (m_Context.State.DiskInCatalog)
+        MarkFavourite(m_Context, {m_Context.State.CurrentDirPath, name}, type, m_Context.State.CurrentDiskId);
+    else
+        m_Context.User.ShowError(TextId::FavouriteNeedsCatalog);
+}
+
+void GameLibrary::ShowItem(GameInfoPanel& panel, const QString& name)
+{
+    const InfoFiles files = InfoFilesOf(name);
+    panel.LoadGamePicture(files);
+    panel.LoadItemInfo(files);
+}
+
+void GameLibrary::OpenManual(const QString& name)
+{
+    mirabo::OpenManual(m_Context.User, InfoFilesOf(name));
+}
+
+void GameLibrary::ShowCatalog()
+{
+    RequireCatalog();
+}
+
+void GameLibrary::ShowFavourites()
+{
+    RequireCatalog();
+}
+
+void GameLibrary::EditItemInfo(const QString& name)
+{
+    GameInfoEditor(name, InfoFilesOf(name), m_Context.User, &m_MainWindow).exec();
+}
+
+void GameLibrary::ShowPicture(const GameInfoPanel& panel)
+{
+    if (!panel.GamePicture().isNull())
+        PictureViewer(panel.GamePicture(), &m_MainWindow).exec();
+}
+
+InfoFiles GameLibrary::InfoFilesOf(const QString& name) const
+{
+    return {m_Catalog.DataFolder(), m_Context.State.CurrentDiskUid, {m_Context.State.CurrentDirPath, name}};
+}
+
+} // namespace mirabo

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "console/catalog/windows/LibraryActions.h"
+
+#include <QObject>
+
+class QWidget;
+
+namespace mirabo {
+
+class CatalogSync;
+class GameInfoPanel;
+
+/// The main window's one door to the catalog, the favourites and the game information. A name is that of an item in
+/// the card's current folder. Nothing here throws: the user is told of a failure, and the console carries on.
+class GameLibrary : public QObject
+{
+    Q_OBJECT
+
+public:
+    GameLibrary(const QString& dataFolder, CardState& state, ListingState& listing, CardAccess& card, Prompts& prompts,
+                QWidget& mainWindow, DriveLister listDrives = platform::GetRemovableDrives);
+
+    /// If this fails no SD card counts as catalogued, until the user asks for the catalog and it opens after all.
+    bool OpenCatalog();
+
+    /// Sets CurrentDiskUid, CurrentDiskId and DiskInCatalog for the identity that the card has reported.
+    /// It never waits for the user, so a socket's slot may call it.
+    void IdentifyDisk(const QString& uid);
+
+    // After the card has confirmed the operation.
+    void CatalogAddItem(const QString& name, ItemType type);
+    void CatalogDeleteItem(const QString& name, ItemType type);
+    void CatalogRenameItem(const QString& oldName, const QString& newName, ItemType type);
+    /// Whether the SD card is catalogued or not, and without a word about a file that stays.
+    void DeleteItemInfoFiles(const QString& name);
+
+    void AddToFavorites(const QString& name, ItemType type);
+    void ShowItem(GameInfoPanel& panel, const QString& name);
+    void OpenManual(const QString& name);
+
+    // Each returns when its window has closed.
+    void ShowCatalog();
+    void ShowFavourites();
+    /// Follow it with ShowItem: the item's picture and manual may have changed even if the user cancelled.
+    void EditItemInfo(const QString& name);
+    void ShowPicture(const GameInfoPanel& panel);
+
+signals:
+    /// The label is empty when the SD card is not in the catalog, or has no identity. This comes again whenever the
+    /// catalog's disks change while an SD card with an identity is in the card.
+    void DiskIdentified(const QString& label);
+
+private:
+    bool RequireCatalog();
+    void IdentifyDiskAgain();
+    void Sync(const std::function<void(CatalogSync&)>& change);
+    InfoFiles InfoFilesOf(const QString& name) const;
+
+    Catalog m_Catalog;
+    LibraryContext m_Context;
+    QWidget& m_MainWindow;
+    QString m_LastCatalogSearch;
+};
+
+} // namespace mirabo

@@ -1,0 +1,52 @@
+#include "console/catalog/windows/LibraryActions.h"
+
+#include "console/catalog/Favourites.h"
+#include "console/foundation/Language.h"
+
+namespace mirabo {
+
+bool Attempt(Prompts& prompts, const std::function<void()>& work, TextId fileFailure)
+{
+    QString message;
+    try {
+        work();
+        return true;
+    } catch (const DatabaseError& error) {
+        message = GetLangString(TextId::DatabaseError) + error.Description();
+    } catch (const NumberedError& error) {
+        message = GetLangString(fileFailure, error.Description());
+    }
+    prompts.ShowError(message);
+    return false;
+}
+
+void MarkFavourite(const LibraryContext& context, const CardItem& item, ItemType type, qint64 diskId)
+{
+    FavouriteOutcome outcome{};
+    if (!Attempt(context.User, [&] { outcome = AddToFavorites(context.Store, item, type, diskId); }))
+        return;
+
+    using enum TextId;
+    const bool isFolder = type == ItemType::Folder;
+    switch (outcome) {
+    case FavouriteOutcome::Added:
+        return context.User.ShowInformation(isFolder ? FolderAddedToFavourites : FileAddedToFavourites,
+                                            InformationTitle);
+    case FavouriteOutcome::AlreadyThere:
+        return context.User.ShowError(isFolder ? FolderIsFavourite : FileIsFavourite);
+    case FavouriteOutcome::FolderUnknown:
+        return context.User.ShowError(FavouriteFolderUnknown);
+    case FavouriteOutcome::FileUnknown:
+        return context.User.ShowError(FavouriteFileUnknown);
+    }
+}
+
+void OpenManual(Prompts& prompts, const InfoFiles& files)
+{
+    if (files.Has(Companion::Manual))
+        prompts.OpenDocument(files.Path(Companion::Manual));
+    else
+        prompts.ShowInformation(TextId::NoManual, TextId::InformationTitle);
+}
+
+} // namespace mirabo

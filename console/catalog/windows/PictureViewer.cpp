@@ -1,0 +1,31 @@
+#include "console/catalog/windows/PictureViewer.h"
+
+#include "console/foundation/windows/PictureBox.h"
+#include "console/foundation/windows/WindowHelpers.h"
+#include "controls/GlossButton.h"
+
+#include <QVBoxLayout>
+
+namespace mirabo {
+
+PictureViewer::PictureViewer(const QPixmap& picture, QWidget* parent)
+    : Dialog("Form11", parent)
+{
+    constexpr QSize Largest(800, 560);
+
+    auto* box = CreateNamed<PictureBox>("imgGamePicture", this);
+    box->SetPicture(picture);
+    box->setMinimumSize(picture.size().scaled(Largest, Qt::KeepAspectRatio));
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    auto* closeButton = CreateNamed<GlossButton>("GlossButton1", this);
+    connect(closeButton, &GlossButton::Click, this, &QDialog::reject);
+
+    auto* rows = new QVBoxLayout(this);
+    rows->addWidget(box);
+    rows->addWidget(closeButton, 0, Qt::AlignRight);
+    FinishLoading();
+    box->setAccessibleName(windowTitle());
+}
+
+} // namespace mirabo
