@@ -99,6 +99,12 @@ bool GridEditor::CommitEdit()
     if (m_Committing)
         return false;
 
+    if (!m_Editor) {
+        // The bound control has been destroyed, and its value with it.
+        CancelEdit();
+        return true;
+    }
+
     const bool bound = m_Editor != m_TextBox;
     QString newValue = bound ? QString() : m_TextBox->text();
     if (bound || newValue != m_Model.CellAt(m_EditRow, m_EditCol).Text) {

@@ -307,10 +307,12 @@ void GridMouse::ClickHeader(int col, Qt::KeyboardModifiers modifiers)
     using enum GridSortOrder;
     const int clicked = m_Model.ColumnNumber(col);
     const auto kept = [this](int column) { return column == NoIndex ? Toggle : m_Model.Column(column).SortType; };
-    if (clicked == m_Model.SortColumn) {
+    if (modifiers.testFlag(Qt::ControlModifier) && m_Model.SortColumn != NoIndex) {
+        if (clicked != m_Model.SubSortColumn)
+            m_Model.Column(clicked).SortType = Descending;
+        m_Grid.Sort(NoIndex, kept(m_Model.SortColumn), clicked, Toggle);
+    } else if (clicked == m_Model.SortColumn) {
         m_Grid.Sort(clicked, Toggle, NoIndex, kept(m_Model.SubSortColumn));
-    } else if (modifiers.testFlag(Qt::ControlModifier) && m_Model.SortColumn != NoIndex) {
-        m_Grid.Sort(NoIndex, kept(m_Model.SortColumn), clicked, clicked == m_Model.SubSortColumn ? Toggle : Ascending);
     } else {
         m_Model.SubSortColumn = NoIndex;
         m_Grid.Sort(clicked, Ascending);
