@@ -3,6 +3,7 @@
 #include "controls/KeyCharacter.h"
 #include "controls/grid/RowGrid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -181,9 +182,9 @@ void GridEditor::PositionEditor(GridMoves moveControl)
 bool GridEditor::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        // A combo box's list and the text box's menu are part of the edit.
-        if (!MouseInside && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-            CommitEdit();
+        // Not at once: the editor also loses the focus while it, or its window, is being destroyed.
+        if (!MouseInside)
+            QMetaObject::invokeMethod(this, &GridEditor::CommitIfUnfocused, Qt::QueuedConnection);
         return false;
     }
     if (event->type() != QEvent::KeyPress)
@@ -197,6 +198,13 @@ bool GridEditor::eventFilter(QObject* watched, QEvent* event)
     // What is typed into a cell is no command for the window.
     event->accept();
     return true;
+}
+
+void GridEditor::CommitIfUnfocused()
+{
+    // A combo box's list and the text box's menu are part of the edit.
+    if (!QApplication::activePopupWidget() && !(m_Editor && m_Editor->hasFocus()))
+        CommitEdit();
 }
 
 void GridEditor::OpenTextBox()

@@ -39,6 +39,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CommitIfUnfocused();
     void OpenTextBox();
     void OpenBoundControl(QWidget& control);
     void PositionBoundControl(QRect cell, GridMoves moveControl);

@@ -118,6 +118,7 @@ TEST_F(GridEditing, BoundControlIsLentToTheCellAndGivenBack)
     test::LeaveWithMouse(Grid.viewport());
     Grid.EditCell(0, 1);
     control.clearFocus();
+    ASSERT_TRUE(test::Eventually([&] { return !Grid.Editing(); }));
     EXPECT_EQ(Grid.CellText(0, 1), "mine");
     EXPECT_TRUE(control.isHidden());
 }
@@ -128,6 +129,7 @@ TEST_F(GridEditing, BoundComboBoxOpensItsListAndMayBeDestroyedMidEdit)
     comboBox->addItems({"PAL", "NTSC"});
     Grid.BindControl(0, comboBox);
     Grid.EditCell(0, 0);
+    QApplication::processEvents();
     EXPECT_NE(QApplication::activePopupWidget(), nullptr);
     EXPECT_TRUE(Grid.Editing());
 
