@@ -122,7 +122,12 @@ void ReplaceFile(const QString& path, const QByteArray& bytes)
 
 QString ReadDownloadedText(const QString& fileName)
 {
-    QFile file(AddTrailingBackslash(DataFolder()) + fileName);
+    return ReadDownloadedText(fileName, DataFolder());
+}
+
+QString ReadDownloadedText(const QString& fileName, const QString& dataFolder)
+{
+    QFile file(AddTrailingBackslash(dataFolder) + fileName);
     return file.open(QIODevice::ReadOnly) ? DecodeText(file.readAll(), CodePage::Ansi) : QString();
 }
 

@@ -47,5 +47,6 @@ void ReplaceFile(const QString& path, const QByteArray& bytes);
 
 /// The whole of a small file in the data folder; empty when it cannot be read.
 QString ReadDownloadedText(const QString& fileName);
+QString ReadDownloadedText(const QString& fileName, const QString& dataFolder);
 
 } // namespace mirabo

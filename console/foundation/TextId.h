@@ -308,6 +308,12 @@ enum class TextId {
     FirmwareUpdating = 356,
     FirmwareNeedsConsoleUpdate = 357,
     FirmwareDownloadFailed = 358,
+    TranslatorNotStarted = 450,
+    TranslatorCrashed = 451,
+    FirmwareUploadFailed = 452,
+    InstallerNotOpened = 453,
+    ArchiveContents = 454,
+    TranslatorOutput = 455,
 };
 
 } // namespace mirabo
