@@ -1,0 +1,110 @@
+#pragma once
+
+#include "console/link/LineParser.h"
+
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <bitset>
+#include <chrono>
+
+namespace mirabo {
+
+class EventPump;
+class Exchange;
+
+struct LinkOptions
+{
+    quint16 DiscoveryPort = DISCOVERY_PORT;
+    quint16 CommandPort = COMMAND_PORT;
+    /// For the answer to a command.
+    std::chrono::milliseconds AnswerTimeout = std::chrono::seconds(5);
+    /// For anything longer, counted from the card's last sign of progress.
+    std::chrono::milliseconds StallTimeout = std::chrono::seconds(30);
+};
+
+/// The one TCP connection to the card. It publishes what the card says as typed messages, and offers the blocking waits.
+/// Subscribers only take note: whatever needs the card in turn belongs in a timer or a queued call.
+class CardLink : public QObject
+{
+    Q_OBJECT
+
+public:
+    CardLink(const LinkOptions& options, const EventPump& pump);
+    ~CardLink() override;
+
+    /// Returns at once; Connected or ConnectionFailed follows.
+    void Connect(const QHostAddress& address);
+    /// Ends every wait, and forgets any half line or half download.
+    void Close();
+
+    bool IsConnected() const { return m_Phase == Phase::Connected; }
+    bool IsClosed() const { return m_Phase == Phase::Closed; }
+    /// Whether some operation is waiting for the card.
+    bool IsBusy() const { return !m_Exchanges.isEmpty(); }
+
+    /// The card's result; ERR_TIMEOUT when there is no connection or no answer.
+    ResultCode SendCommandWithTimeout(Command command, const QByteArray& parameter = {});
+    /// Waits, without a limit, for the event to arrive after this call.
+    ResultCode WaitForEvent(EventCode event);
+    /// Also content with one that has arrived since the last command was sent.
+    ResultCode WaitForEventWithTimeout(const QList<EventCode>& events);
+
+    /// Calls the handler with each message of that type, for as long as the context lives.
+    template <typename Message, typename Handler>
+    void Subscribe(const QObject* context, Handler handler)
+    {
+        connect(this, &CardLink::MessageReceived, context, [handler](const CardMessage& message) {
+            if (const auto* wanted = std::get_if<Message>(&message))
+                handler(*wanted);
+        });
+    }
+
+    template <typename Handler>
+    void OnEvent(EventCode event, const QObject* context, Handler handler)
+    {
+        Subscribe<EventLine>(context, [event, handler](const EventLine& line) {
+            if (line.Code == event)
+                handler();
+        });
+    }
+
+signals:
+    void Connected();
+    void ConnectionFailed();
+    /// The connection has ended, from either side.
+    void Disconnected();
+    /// Follows Disconnected when it was not the console that ended it.
+    void Lost();
+
+    void MessageReceived(const mirabo::CardMessage& message);
+    /// From EV_NDX_START until the index has been sent, or cannot come any more.
+    void IndexingChanged(bool indexing);
+    void LogMessage(const QString& text);
+
+private:
+    friend class Exchange;
+    enum class Phase { Closed, Connecting, Connected };
+
+    void FollowSocket();
+    void Dispatch(const CardMessage& message);
+    void OnResult(ResultCode code);
+    void OnEventLine(EventCode code);
+    void SetIndexing(bool indexing);
+    void FailToConnect();
+
+    const LinkOptions m_Options;
+    const EventPump& m_Pump;
+    QTcpSocket m_Socket;
+    Phase m_Phase = Phase::Closed;
+    LineParser m_Parser;
+    QTimer m_ConnectLimit;
+    QTimer m_IndexingLimit;
+    bool m_Indexing = false;
+
+    QList<Exchange*> m_Exchanges; ///< The oldest first.
+    std::bitset<256> m_EventsSinceCommand;
+};
+
+} // namespace mirabo
