@@ -24,8 +24,8 @@ struct LinkOptions
     std::chrono::milliseconds StallTimeout = std::chrono::seconds(30);
 };
 
-/// The one TCP connection to the card. It publishes what the card says as typed messages, and offers the blocking waits.
-/// Subscribers only take note: whatever needs the card in turn belongs in a timer or a queued call.
+/// The one TCP connection to the card. It publishes what the card says as typed messages, and offers the blocking
+/// waits. Subscribers only take note: whatever needs the card in turn belongs in a timer or a queued call.
 class CardLink : public QObject
 {
     Q_OBJECT

@@ -110,7 +110,7 @@ struct ProgramFound
 };
 
 using CardMessage = std::variant<ResultLine, EventLine, UploadProgress, PercentDone, CounterReading, DirectoryEntry,
-                                 CurrentDirectory, DownloadSize, FileData, IndexLine, FaderLevel, FirmwareInfo, GrabSource,
-                                 SdIdentity, TapeSummary, AzimuthPulses, TapeName, ProgramFound>;
+                                 CurrentDirectory, DownloadSize, FileData, IndexLine, FaderLevel, FirmwareInfo,
+                                 GrabSource, SdIdentity, TapeSummary, AzimuthPulses, TapeName, ProgramFound>;
 
 } // namespace mirabo

@@ -18,6 +18,7 @@ struct CardState
     bool TapeMounted = false;
     bool GrabInProgress = false;
     bool TransferBusy = false;
+    bool FolderInUse = false;     ///< An operation under way relies on the current folder staying what it is.
     QStringList CardFirmwareInfo; ///< Major, minor, revision and build letter.
 
     QByteArray CurrentDirRaw; ///< As received, in the OEM code page.

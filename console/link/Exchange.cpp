@@ -1,5 +1,6 @@
 #include "console/link/Exchange.h"
 
+#include "console/foundation/CodePages.h"
 #include "console/foundation/EventPump.h"
 #include "console/foundation/Language.h"
 
@@ -21,8 +22,10 @@ Exchange::~Exchange()
 
 ResultCode Exchange::Run(Command command, const QByteArray& parameter)
 {
-    if (!FitsInFrame(parameter))
+    if (!FitsInFrame(parameter)) {
+        emit m_Link.LogMessage(GetLangString(TextId::UnusableName, OemToAnsiString(parameter).simplified()));
         return ERR_SYNTAX;
+    }
     if (!SendCommand(command, parameter))
         return ERR_TIMEOUT;
 

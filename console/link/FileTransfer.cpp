@@ -108,7 +108,8 @@ void Download::OnData(const QByteArray& bytes)
     m_WriteFailed = m_WriteFailed || m_File.write(bytes) != bytes.size();
     m_Received += bytes.size();
     NoteProgress();
-    m_OnProgress(static_cast<int>(std::nearbyint(100.0 * static_cast<double>(m_Received) / static_cast<double>(*m_Size))));
+    m_OnProgress(
+        static_cast<int>(std::nearbyint(100.0 * static_cast<double>(m_Received) / static_cast<double>(*m_Size))));
 }
 
 } // namespace mirabo

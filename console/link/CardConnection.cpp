@@ -1,0 +1,71 @@
+#include "console/link/CardConnection.h"
+
+#include "console/foundation/CodePages.h"
+
+namespace mirabo {
+
+CardConnection::CardConnection(CardLink& link, CardState& state, ListingState& listing)
+    : m_Link(link)
+    , m_State(state)
+    , m_Listing(listing)
+{
+    connect(&m_Discovery, &CardDiscovery::Announced, this, &CardConnection::FollowAnnouncement);
+    connect(&link, &CardLink::Connected, this, [this] {
+        m_CardAddress = m_TriedAddress;
+        m_UnreachableAddress.clear();
+    });
+    connect(&link, &CardLink::ConnectionFailed, this, [this] {
+        if (std::exchange(m_UnreachableAddress, m_TriedAddress) != m_TriedAddress)
+            emit CardUnreachable(m_TriedAddress.toString());
+    });
+    connect(&link, &CardLink::Disconnected, this, [this] { m_State.CardConnected = false; });
+    FollowMessages();
+}
+
+void CardConnection::FollowAnnouncement(const CardAnnouncement& announcement)
+{
+    m_State.CardModel = announcement.CardModel;
+
+    // A card announces itself only while it has no console, so ours has restarted or lost us.
+    if (announcement.Address == m_CardAddress) {
+        if (m_Link.IsConnected())
+            m_Link.Close();
+        m_Listing.RestoreDirPath = m_State.CurrentDirRaw;
+    }
+    emit CardFound(announcement.Name + '/' + announcement.Address.toString());
+
+    if (m_Link.IsClosed()) {
+        m_TriedAddress = announcement.Address;
+        m_Link.Connect(m_TriedAddress);
+    }
+}
+
+void CardConnection::FollowMessages()
+{
+    const auto emptyDeck = [this] {
+        m_State.TapeMounted = false;
+        m_State.GrabInProgress = false;
+    };
+    m_Link.OnEvent(EV_TAPE_EJECTED, this, emptyDeck);
+    m_Link.OnEvent(EV_RESETDONE, this, [this, emptyDeck] {
+        m_State.CardConnected = true;
+        emptyDeck();
+    });
+    m_Link.OnEvent(EV_SDMOUNT_OK, this, [this] { m_State.SdCardPresent = true; });
+    m_Link.OnEvent(EV_SDREMOVED, this, [this, emptyDeck] {
+        m_State.SdCardPresent = false;
+        m_State.CurrentDiskUid.clear();
+        m_State.CurrentDiskId = -1;
+        m_State.DiskInCatalog = false;
+        // The tape went with the SD card, and no button is left that could eject it.
+        emptyDeck();
+    });
+
+    m_Link.Subscribe<CurrentDirectory>(this, [this](const CurrentDirectory& folder) {
+        m_State.CurrentDirRaw = folder.OemPath;
+        m_State.CurrentDirPath = OemToAnsiString(folder.OemPath);
+    });
+    m_Link.Subscribe<FirmwareInfo>(this, [this](const FirmwareInfo& info) { m_State.CardFirmwareInfo = info.Fields; });
+}
+
+} // namespace mirabo

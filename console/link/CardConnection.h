@@ -1,0 +1,38 @@
+#pragma once
+
+#include "console/link/CardDiscovery.h"
+#include "console/link/CardLink.h"
+
+namespace mirabo {
+
+/// Connects the link to the card that announces itself, and keeps the card state in step with what that card says.
+/// Create it before the link's other subscribers, so that they find the state up to date.
+class CardConnection : public QObject
+{
+    Q_OBJECT
+
+public:
+    CardConnection(CardLink& link, CardState& state, ListingState& listing);
+
+    CardDiscovery& Discovery() { return m_Discovery; }
+
+signals:
+    /// "Lab/10.0.0.7"
+    void CardFound(const QString& nameAndAddress);
+    /// Once for an address, however often the card goes on to announce itself.
+    void CardUnreachable(const QString& address);
+
+private:
+    void FollowAnnouncement(const CardAnnouncement& announcement);
+    void FollowMessages();
+
+    CardLink& m_Link;
+    CardState& m_State;
+    ListingState& m_Listing;
+    CardDiscovery m_Discovery;
+    QHostAddress m_CardAddress; ///< Of the last connection that was made.
+    QHostAddress m_TriedAddress;
+    QHostAddress m_UnreachableAddress;
+};
+
+} // namespace mirabo
