@@ -1,6 +1,8 @@
 #include "console/catalog/windows/GameLibrary.h"
 
 #include "console/catalog/CatalogSync.h"
+#include "console/catalog/windows/CatalogWindow.h"
+#include "console/catalog/windows/FavouritesWindow.h"
 #include "console/catalog/windows/GameInfoEditor.h"
 #include "console/catalog/windows/GameInfoPanel.h"
 #include "console/catalog/windows/PictureViewer.h"
@@ -113,12 +115,18 @@ void GameLibrary::OpenManual(const QString& name)
 
 void GameLibrary::ShowCatalog()
 {
-    RequireCatalog();
+    if (!RequireCatalog())
+        return;
+    CatalogWindow window(m_Context, m_LastCatalogSearch, &m_MainWindow);
+    connect(this, &GameLibrary::DiskIdentified, &window, &CatalogWindow::SelectInsertedDisk);
+    connect(&window, &CatalogWindow::DisksChanged, this, &GameLibrary::IdentifyDiskAgain);
+    window.exec();
 }
 
 void GameLibrary::ShowFavourites()
 {
-    RequireCatalog();
+    if (RequireCatalog())
+        FavouritesWindow(m_Context, &m_MainWindow).exec();
 }
 
 void GameLibrary::EditItemInfo(const QString& name)

@@ -1,0 +1,212 @@
+#include "tests/console/catalog/Library.h"
+
+#include <QDirIterator>
+
+namespace mirabo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Sync : public Library
+{
+protected:
+    void WriteInfo(const QString& uid, const QStringList& paths)
+    {
+        for (const QString& path : paths)
+            WriteFile(InfoPath(uid, "/sdcard/" + path), path.toUtf8());
+    }
+
+    QStringList InfoFilesOf(const QString& uid)
+    {
+        const QDir root(InfoPath(uid, "/sdcard"));
+        QStringList paths;
+        for (QDirIterator file(root.path(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+            paths.append(root.relativeFilePath(file.next()));
+        paths.sort();
+        return paths;
+    }
+};
+
+TEST_F(Sync, AddsEachItemOnce)
+{
+    const QString uid = AddDisk("card", {"GAMES/old.tap"});
+    Insert(uid, "/sdcard/GAMES");
+    for (int round = 0; round < 2; ++round) {
+        Games.CatalogAddItem("OLD.TAP", ItemType::File);
+        Games.CatalogAddItem("it's.tap", ItemType::File);
+        Games.CatalogAddItem("NEW", ItemType::Folder);
+    }
+    Insert(uid, "/sdcard/GAMES/NEW");
+    Games.CatalogAddItem("inner.tap", ItemType::File);
+    Insert(uid, "/sdcard/UNKNOWN");
+    Games.CatalogAddItem("lost.tap", ItemType::File);
+
+    EXPECT_THAT(Contents(uid),
+                ElementsAre("/sdcard/", "/sdcard/GAMES/", "/sdcard/GAMES/NEW/", "/sdcard/GAMES/NEW/inner.tap",
+                            "/sdcard/GAMES/it's.tap", "/sdcard/GAMES/old.tap"));
+}
+
+TEST_F(Sync, DeletesAFileWithAllItsRowsItsFavouriteAndItsInformation)
+{
+    const QString uid = AddDisk("card", {"a.tap", "SUB/a.tap"});
+    Store.CatalogDb().Execute("INSERT INTO DISK_1_FILES VALUES(0,'A.TAP')");
+    Mark(uid, "/sdcard/a.tap");
+    Mark(uid, "/sdcard/SUB/a.tap");
+    Mark(uid, "/sdcard/SUB", ItemType::Folder);
+    WriteInfo(uid, {"a.tap.nfo", "a.tap.png", "a.tap.pdf", "SUB/a.tap.nfo"});
+
+    Insert(uid);
+    Games.CatalogDeleteItem("a.tap", ItemType::File);
+    EXPECT_THAT(Contents(uid), ElementsAre("/sdcard/", "/sdcard/SUB/", "/sdcard/SUB/a.tap"));
+    EXPECT_THAT(FavouritePaths(), ElementsAre("/sdcard/SUB/", "/sdcard/SUB/a.tap"));
+    EXPECT_THAT(InfoFilesOf(uid), ElementsAre("SUB/a.tap.nfo"));
+}
+
+TEST_F(Sync, DeletesAFoldersWholeSubtreeAndNothingElse)
+{
+    const QStringList files = {"A_/SUB/deep.tap", "A_/top.tap", "AB/b.tap"};
+    const QString uid = AddDisk("card", files);
+    const QString other = AddDisk("other", files);
+    for (const QString& file : files)
+        Mark(uid, "/sdcard/" + file);
+    Mark(uid, "/sdcard/A_/SUB", ItemType::Folder);
+    Mark(other, "/sdcard/A_/top.tap");
+    WriteInfo(uid, {"A_.nfo", "A_/SUB/deep.tap.png", "AB/b.tap.nfo"});
+
+    Insert(uid);
+    Games.CatalogDeleteItem("A_", ItemType::Folder);
+    EXPECT_THAT(Contents(uid), ElementsAre("/sdcard/", "/sdcard/AB/", "/sdcard/AB/b.tap"));
+    EXPECT_THAT(FavouritePaths(), ElementsAre("/sdcard/AB/b.tap", "/sdcard/A_/top.tap"));
+    EXPECT_THAT(InfoFilesOf(uid), ElementsAre("AB/b.tap.nfo"));
+}
+
+TEST_F(Sync, RenamesFilesAndSubtreesWithTheirFavouritesAndInformation)
+{
+    const QString uid = AddDisk("card", {"È_/SUB/deep.tap", "ÈB/", "È_OLD/", "a.tap"});
+    Mark(uid, "/sdcard/a.tap");
+    Mark(uid, "/sdcard/È_/SUB/deep.tap");
+    for (const char* folder : {"/sdcard/È_", "/sdcard/È_/SUB", "/sdcard/ÈB"})
+        Mark(uid, folder, ItemType::Folder);
+    WriteInfo(uid, {"a.tap.nfo", "a.tap.pdf", "È_.png", "È_/SUB/deep.tap.nfo"});
+
+    Insert(uid);
+    Games.CatalogRenameItem("a.tap", "it's.tap", ItemType::File);
+    Games.CatalogRenameItem("È_", "NEW", ItemType::Folder);
+    EXPECT_THAT(Contents(uid), ElementsAre("/sdcard/", "/sdcard/NEW/", "/sdcard/NEW/SUB/", "/sdcard/NEW/SUB/deep.tap",
+                                           "/sdcard/it's.tap", "/sdcard/ÈB/", "/sdcard/È_OLD/"));
+    EXPECT_THAT(Select("SELECT ITEM_NAME FROM FAVORITES"),
+                ElementsAre("it's.tap", "deep.tap", "/sdcard/NEW", "/sdcard/NEW/SUB", "/sdcard/ÈB"));
+    EXPECT_THAT(InfoFilesOf(uid), ElementsAre("NEW.png", "NEW/SUB/deep.tap.nfo", "it's.tap.nfo", "it's.tap.pdf"));
+}
+
+TEST_F(Sync, ARenameOverwritesNobodysNotes)
+{
+    const QString uid = AddDisk("card", {"a.tap"});
+    WriteInfo(uid, {"a.tap.nfo", "b.tap.nfo"});
+    Insert(uid);
+    User.Expect("b.tap.nfo");
+    Games.CatalogRenameItem("a.tap", "b.tap", ItemType::File);
+    EXPECT_EQ(ReadFile(InfoPath(uid, "/sdcard/a.tap.nfo")), "a.tap.nfo");
+    EXPECT_EQ(ReadFile(InfoPath(uid, "/sdcard/b.tap.nfo")), "b.tap.nfo");
+}
+
+TEST_F(Sync, LeavesAloneWhatTheCatalogDoesNotHold)
+{
+    for (const QString& uid : {AddDisk("card", {}), QString("{UNKNOWN}")}) {
+        WriteInfo(uid, {"a.tap.nfo", "DIR/b.tap.nfo"});
+        Insert(uid);
+        Games.CatalogRenameItem("a.tap", "b.tap", ItemType::File);
+        Games.CatalogDeleteItem("a.tap", ItemType::File);
+        Games.CatalogDeleteItem("DIR", ItemType::Folder);
+        EXPECT_THAT(InfoFilesOf(uid), ElementsAre("DIR/b.tap.nfo", "a.tap.nfo"));
+
+        Games.DeleteItemInfoFiles("a.tap");
+        EXPECT_THAT(InfoFilesOf(uid), ElementsAre("DIR/b.tap.nfo"));
+    }
+}
+
+TEST_F(Sync, NoNameFromOutsideLeadsOutOfTheDisksFolder)
+{
+    EXPECT_EQ(InfoFiles("/data", "{A}", {"/sdcard/GAMES", "a.tap"}).Path(Companion::Manual),
+              "/data/Disks/{A}/sdcard/GAMES/a.tap.pdf");
+
+    WriteInfo("{A}", {"a.tap.nfo"});
+    for (const char* hostile : {"", ".", "..", "../Disks", "{A}/sdcard", "..\\x"}) {
+        EXPECT_FALSE(InfoFiles(DataFolder, hostile, {"/sdcard", "a.tap"}).IsUsable()) << hostile;
+        EXPECT_FALSE(InfoFiles(DataFolder, "{A}", {"/sdcard", hostile}).IsUsable()) << hostile;
+        DeleteDiskInfoFolder(DataFolder, hostile);
+    }
+    EXPECT_FALSE(InfoFiles(DataFolder, "{B}", {"/../{A}/sdcard", "a.tap"}).IsUsable());
+    EXPECT_THAT(InfoFilesOf("{A}"), ElementsAre("a.tap.nfo"));
+}
+
+TEST_F(Sync, TellsHowMarkingAFavouriteWent)
+{
+    Insert("{UNKNOWN}");
+    User.Expect(TextId::FavouriteNeedsCatalog);
+    Games.AddToFavorites("a.tap", ItemType::File);
+
+    Insert(AddDisk("Bob's", {"GAMES/it's.tap", "GAMES/ARCADE/"}), "/sdcard/GAMES");
+    const std::tuple<QString, ItemType, TextId> cases[] = {
+        {"it's.tap", ItemType::File, TextId::FileAddedToFavourites},
+        {"IT'S.TAP", ItemType::File, TextId::FileIsFavourite},
+        {"other.tap", ItemType::File, TextId::FavouriteFileUnknown},
+        {"ARCADE", ItemType::Folder, TextId::FolderAddedToFavourites},
+        {"ARCADE", ItemType::Folder, TextId::FolderIsFavourite},
+        {"OTHER", ItemType::Folder, TextId::FavouriteFolderUnknown},
+    };
+    for (const auto& [name, type, text] : cases) {
+        User.Expect(text);
+        Games.AddToFavorites(name, type);
+    }
+    EXPECT_THAT(Select("SELECT DISK_ID||' '||ITEM_TYPE||' '||ITEM_NAME||' '||DISK_LABEL FROM FAVORITES"),
+                ElementsAre("1 1 it's.tap Bob's", "1 2 /sdcard/GAMES/ARCADE Bob's"));
+}
+
+TEST_F(Sync, ALockedCatalogIsReportedButNeverFromInsideTheCardsMessage)
+{
+    const QString uid = AddDisk("card", {"a.tap"});
+    WriteInfo(uid, {"a.tap.nfo"});
+    Store.CatalogDb().Execute("BEGIN EXCLUSIVE");
+
+    Insert(uid);
+    EXPECT_THAT(User.Shown, IsEmpty());
+    EXPECT_EQ(State.CurrentDiskUid, uid);
+    User.Expect(GetLangString(TextId::DatabaseError) + "database is locked");
+    EXPECT_TRUE(Eventually([&] { return User.AllAsked(); }));
+
+    User.Expect("database is locked");
+    Games.CatalogDeleteItem("a.tap", ItemType::File);
+    EXPECT_THAT(InfoFilesOf(uid), ElementsAre("a.tap.nfo"));
+
+    Store.CatalogDb().Execute("COMMIT");
+    Games.CatalogDeleteItem("a.tap", ItemType::File);
+    EXPECT_THAT(Contents(uid), ElementsAre("/sdcard/"));
+}
+
+TEST_F(Sync, ADamagedCatalogIsKeptAndStaysOutOfTheWay)
+{
+    const QString uid = AddDisk("card", {});
+    const QString path = DataFolder + "/catalog.db";
+    const QByteArray sound = ReadFile(path);
+    const QByteArray damaged = RandomBytes(8192);
+    WriteFile(path, damaged);
+
+    User.Expect("file is not a database");
+    EXPECT_FALSE(Games.OpenCatalog());
+    Insert(uid);
+    Games.CatalogAddItem("a.tap", ItemType::File);
+    EXPECT_FALSE(State.DiskInCatalog);
+    User.Expect("file is not a database");
+    Games.ShowCatalog();
+    EXPECT_EQ(ReadFile(path), damaged);
+
+    WriteFile(path, sound);
+    User.Expect(TextId::FavouriteFileUnknown);
+    Games.AddToFavorites("a.tap", ItemType::File);
+    EXPECT_TRUE(State.DiskInCatalog);
+}
+
+} // namespace
+} // namespace mirabo::test

@@ -1,0 +1,99 @@
+#include "console/catalog/GameInfoFile.h"
+#include "tests/support/Testing.h"
+
+namespace mirabo::test {
+namespace {
+
+const QByteArray Rule = QByteArray(78, '=') + "\r\n";
+const QByteArray Heading = "MIRABO PARAMS:\r\n" + QByteArray(78, '-') + "\r\n";
+const QByteArray NameLine = "Name:              Città\r\n";
+const QByteArray OtherLines = "Published:         1984\r\n"
+                              "Developer:         (Unknown)\r\n"
+                              "Coding:            (Unknown)\r\n"
+                              "Language:          (Unknown)\r\n"
+                              "Genre:             (Unknown)\r\n"
+                              "Players:           (Unknown)\r\n"
+                              "Control:           (Unknown)\r\n"
+                              "Comment:           Part 2: one two three\r\n"
+                              "Game Length:       (Unknown)\r\n"
+                              "Pal/NTSC:          PAL\r\n";
+
+QByteArray Ansi(const QByteArray& utf8)
+{
+    return QString::fromUtf8(utf8).toLatin1();
+}
+
+const QByteArray Block = Ansi(Rule + Heading + NameLine + OtherLines + Rule);
+
+GameInfoRecord Sample()
+{
+    GameInfoRecord info;
+    info.Name = "Città";
+    info.Published = "1984";
+    info.Genre = BlankField;
+    info.Comment = "Part 2: one\r\ntwo\nthree";
+    info.PalNtsc = "PAL";
+    return info;
+}
+
+TEST(GameInfoFile, ANewFileHoldsJustTheBlockAndReadsBack)
+{
+    GameInfoRecord info = Sample();
+    ASSERT_TRUE(WriteGameInfo(ScratchPath("new/folder"), "a.nfo", info));
+    EXPECT_EQ(ReadFile(ScratchPath("new/folder/a.nfo")), Block);
+
+    GameInfoRecord read;
+    ASSERT_TRUE(ReadGameInfo(ScratchPath("new/folder/a.nfo"), read));
+    info.Comment = "Part 2: one two three";
+    EXPECT_EQ(read, info);
+}
+
+TEST(GameInfoFile, WritingKeepsPeoplesTextAndIsRepeatable)
+{
+    const QByteArray oldFields = "Name: Old\r\nGenre: Puzzle\r\n";
+    const QByteArray withoutGenre = QByteArray(Block).replace("Genre:             (Unknown)\r\n", "");
+    const std::tuple<const char*, QByteArray, QByteArray> cases[] = {
+        {"an old block", Rule + Heading + oldFields + Rule, Block},
+        {"no last line end", "one\r\ntwo", "one\r\ntwo\r\n" + Block},
+        {"LF line ends", "one\n\ntwo\n", "one\r\n\r\ntwo\r\n" + Block},
+        {"a lone LF and foreign bytes", "one\ntwo \x81\xC3\xA8\r\n", "one\ntwo \x81\xC3\xA8\r\n" + Block},
+        {"text after the block", Rule + Heading + oldFields + Rule + "Name: mine\r\nend",
+         Block + "Name: mine\r\nend\r\n"},
+        {"text inside the block", Rule + Heading + "Music: Ada\r\n" + oldFields + "Genre: too\r\n" + Rule,
+         Block + "Music: Ada\r\nGenre: too\r\n"},
+        {"no rule before the title", "mine\r\n" + Heading + oldFields + Rule, "mine\r\n" + Block},
+        {"the title first, and no end", Heading + oldFields + "mine\r\n", Block + "mine\r\n"},
+        {"a field above the block", " Name : Old\r\n", Ansi(NameLine + Rule + Heading + OtherLines + Rule)},
+        {"a value above it against none", "Genre: Puzzle\r\n", "Genre: Puzzle\r\n" + withoutGenre},
+        {"a key in another case", "name: x\r\n", "name: x\r\n" + Block},
+    };
+    for (const auto& [what, before, after] : cases) {
+        const QString path = WriteFile(ScratchPath("a.nfo"), before);
+        for (int round = 0; round < 2; ++round) {
+            GameInfoRecord info = Sample();
+            EXPECT_TRUE(WriteGameInfo(ScratchPath(), "a.nfo", info));
+            EXPECT_EQ(ReadFile(path), after) << what;
+        }
+    }
+}
+
+TEST(GameInfoFile, ReadingTakesTheFirstLineWithAValue)
+{
+    const std::tuple<QByteArray, bool, QString> cases[] = {
+        {"Name:\r\n  nAME :  first  \r\nName: second\r\n", true, "first"},
+        {"free text\r\nName: last line", true, "last line"},
+        {"free text\nName: LF\n", true, "LF"},
+        {"Music: Ada\r\n", true, "unchanged"},
+        {"=Name: x\r\nName:\r\nfree text\r\n", false, "unchanged"},
+        {"", false, "unchanged"},
+    };
+    for (const auto& [bytes, accepted, name] : cases) {
+        GameInfoRecord info;
+        info.Name = "unchanged";
+        EXPECT_EQ(ReadGameInfo(WriteFile(ScratchPath("a.nfo"), bytes), info), accepted) << bytes.toStdString();
+        EXPECT_EQ(info.Name, name);
+    }
+}
+
+} // namespace
+} // namespace mirabo::test

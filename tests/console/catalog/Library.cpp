@@ -1,0 +1,82 @@
+#include "tests/console/catalog/Library.h"
+
+#include "console/catalog/CardScan.h"
+#include "console/catalog/DiskIdentity.h"
+#include "console/catalog/Favourites.h"
+
+#include <QDir>
+
+namespace mirabo::test {
+
+Library::Library()
+{
+    EXPECT_TRUE(Games.OpenCatalog());
+    Store.OpenCatalog();
+}
+
+QString Library::MakeDrive(const QString& name, const QStringList& paths)
+{
+    QString drive = ScratchPath(name);
+    QDir().mkpath(drive);
+    for (const QString& path : paths) {
+        if (path.endsWith('/'))
+            QDir(drive).mkpath(path);
+        else
+            WriteFile(drive + '/' + path, "tape");
+    }
+    Drives.append({drive, name});
+    return drive;
+}
+
+QString Library::AddDisk(const QString& name, const QStringList& paths)
+{
+    const QString drive = MakeDrive(name, paths);
+    QString uid = GetVolumeUid(drive);
+    AddDiskToCatalog(Store, drive, name, uid);
+    return uid;
+}
+
+void Library::Insert(const QString& uid, const QString& folder)
+{
+    State.CardConnected = true;
+    State.CurrentDirPath = folder;
+    Games.IdentifyDisk(uid);
+}
+
+QStringList Library::Select(const QString& sql)
+{
+    QStringList values;
+    for (Statement rows = Store.CatalogDb().Query(sql); rows.Next();)
+        values.append(rows.Text(0));
+    return values;
+}
+
+QStringList Library::Contents(const QString& uid)
+{
+    QStringList paths = Select(DiskTables(Store.CatalogDb(), Store.GetDiskId(uid))
+                                   .Sql("SELECT DIRECTORY_PATH FROM {DIRS} UNION ALL "
+                                        "SELECT ifnull(DIRECTORY_PATH,'orphan ')||FILENAME "
+                                        "FROM {FILES} LEFT JOIN {DIRS} USING(DIRECTORY_ID)"));
+    paths.removeIf([](const QString& path) { return path.contains("System Volume Information"); });
+    paths.replaceInStrings("\\", "/").sort();
+    return paths;
+}
+
+QStringList Library::FavouritePaths()
+{
+    QStringList paths;
+    for (const QString& diskId : Select("SELECT DISTINCT DISK_ID FROM FAVORITES")) {
+        for (const SavedFavorite& favourite : SaveDiskFavorites(Store, diskId.toLongLong()))
+            paths.append(favourite.DirectoryPath + favourite.FileName);
+    }
+    paths.replaceInStrings("\\", "/").sort();
+    return paths;
+}
+
+void Library::Mark(const QString& uid, const QString& path, ItemType type)
+{
+    const CardItem item{path.section('/', 0, -2), path.section('/', -1)};
+    ASSERT_EQ(AddToFavorites(Store, item, type, Store.GetDiskId(uid)), FavouriteOutcome::Added);
+}
+
+} // namespace mirabo::test
