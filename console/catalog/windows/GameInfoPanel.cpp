@@ -127,6 +127,7 @@ GameInfoPanel::GameInfoPanel(Mode mode, QWidget* parent)
     constexpr QSize ManualSize(32, 32);
     constexpr int RowSpacing = 4;
     constexpr int CaptionSpacing = 10;
+    constexpr QColor CaptionColor(0x5A, 0x5F, 0x66);
 
     Describe(*m_Picture, GetLangString(TextId::PictureViewerTitle));
     m_Picture->setMinimumSize(PictureSize);
@@ -151,10 +152,12 @@ GameInfoPanel::GameInfoPanel(Mode mode, QWidget* parent)
     grid->addLayout(pictures, 0, 0, 1, 2);
     grid->setRowStretch(0, 2);
 
+    QPalette captionPalette;
+    captionPalette.setColor(QPalette::WindowText, CaptionColor);
     for (const Field& field : Fields) {
         const int row = grid->rowCount();
         QLabel* caption = CreateLabel(field.CaptionName, this, GetLangString(field.Caption));
-        caption->setForegroundRole(QPalette::PlaceholderText);
+        caption->setPalette(captionPalette);
         grid->addWidget(caption, row, 0, field.IsComment() ? Qt::AlignTop : Qt::AlignVCenter);
 
         QWidget* control = field.IsComment() ? AddComment(mode, *grid, row) : AddLine(mode, *grid, row);

@@ -30,16 +30,18 @@ bool GameLibrary::OpenCatalog()
 
 bool GameLibrary::RequireCatalog()
 {
-    return m_Catalog.IsOpen() || OpenCatalog();
+    return (m_Catalog.IsOpen() && !m_IdentifyFailed) || OpenCatalog();
 }
 
 void GameLibrary::IdentifyDisk(const QString& uid)
 {
     CatalogDisk disk;
+    m_IdentifyFailed = false;
     try {
         if (m_Catalog.IsOpen() && !uid.isEmpty())
             disk = {m_Catalog.GetDiskId(uid), m_Catalog.GetDiskLabel(uid)};
     } catch (const DatabaseError& error) {
+        m_IdentifyFailed = true;
         QTimer::singleShot(0, this, [this, reason = error.Description()] {
             m_Context.User.ShowError(GetLangString(TextId::DatabaseError) + reason);
         });

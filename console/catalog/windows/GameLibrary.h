@@ -52,6 +52,7 @@ signals:
     void DiskIdentified(const QString& label);
 
 private:
+    /// Tries again what failed earlier, so that a catalog that was locked for a moment needs no restart.
     bool RequireCatalog();
     void IdentifyDiskAgain();
     void Sync(const std::function<void(CatalogSync&)>& change);
@@ -61,6 +62,7 @@ private:
     LibraryContext m_Context;
     QWidget& m_MainWindow;
     QString m_LastCatalogSearch;
+    bool m_IdentifyFailed = false;
 };
 
 } // namespace mirabo

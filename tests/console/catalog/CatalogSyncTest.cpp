@@ -181,6 +181,8 @@ TEST_F(Sync, ALockedCatalogIsReportedButNeverFromInsideTheCardsMessage)
     EXPECT_THAT(InfoFilesOf(uid), ElementsAre("a.tap.nfo"));
 
     Store.CatalogDb().Execute("COMMIT");
+    User.Expect(TextId::FileAddedToFavourites);
+    Games.AddToFavorites("a.tap", ItemType::File);
     Games.CatalogDeleteItem("a.tap", ItemType::File);
     EXPECT_THAT(Contents(uid), ElementsAre("/sdcard/"));
 }
