@@ -127,6 +127,8 @@ enum class TextId {
     IndexNoteColumn = 362,
     TapeIndexTitle = 391,
     MountFailed = 392,
+    ResetCounterButton = 394,
+    ResetCardButton = 395,
 
     // Launch requests
     LaunchWithoutTape = 228,

@@ -28,6 +28,7 @@ public:
 
     /// False when the port is taken. Port 0 is any free one.
     bool Listen(quint16 port);
+    void Close() { m_Socket.close(); }
     quint16 Port() const { return m_Socket.localPort(); }
 
 signals:

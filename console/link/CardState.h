@@ -19,6 +19,7 @@ struct CardState
     bool GrabInProgress = false;
     bool TransferBusy = false;
     bool FolderInUse = false;     ///< An operation under way relies on the current folder staying what it is.
+    int WindowLocks = 0;          ///< How many operations are keeping the main window disabled.
     QStringList CardFirmwareInfo; ///< Major, minor, revision and build letter.
 
     QByteArray CurrentDirRaw; ///< As received, in the OEM code page.

@@ -2,7 +2,9 @@
 
 #include "console/foundation/windows/LocalizeForm.h"
 #include "console/foundation/windows/WindowHelpers.h"
+#include "controls/GlossButton.h"
 
+#include <QHBoxLayout>
 #include <QScopedValueRollback>
 #include <QShortcut>
 
@@ -41,6 +43,27 @@ void Dialog::OnEnter(const std::function<void()>& action)
     shortcut->setKeys({Qt::Key_Return, Qt::Key_Enter});
     shortcut->setAutoRepeat(false);
     connect(shortcut, &QShortcut::activated, this, action);
+}
+
+GlossButton* Dialog::AddButton(const QString& name, const std::function<void()>& action)
+{
+    auto* button = CreateNamed<GlossButton>(name, this);
+    connect(button, &GlossButton::Click, this, action);
+    return button;
+}
+
+GlossButton* Dialog::AddCloseButton(const QString& name)
+{
+    return AddButton(name, [this] { reject(); });
+}
+
+QLayout* Dialog::ButtonRow(std::initializer_list<QWidget*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QWidget* button : buttons)
+        row->addWidget(button);
+    return row;
 }
 
 } // namespace mirabo

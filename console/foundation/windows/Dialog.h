@@ -6,6 +6,8 @@
 
 namespace mirabo {
 
+class GlossButton;
+
 /// What the console's dialogs share: captions from the language library, a place over the middle of the main window,
 /// and actions that cannot be started twice.
 class Dialog : public QDialog
@@ -25,6 +27,12 @@ protected:
 
     /// Runs the action when Enter is pressed anywhere in the dialog.
     void OnEnter(const std::function<void()>& action);
+
+    GlossButton* AddButton(const QString& name, const std::function<void()>& action);
+    GlossButton* AddCloseButton(const QString& name);
+
+    /// The dialog's last row, with the buttons at its right end.
+    static QLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
 
 private:
     bool m_Busy = false;

@@ -23,6 +23,7 @@ RowGrid* CreateListGrid(const QString& name, ListSelection selection, QWidget* p
     grid->SetMultiSelect(selection == ListSelection::Multiple);
     grid->SetApplySelectionToImages(true);
     grid->SetBackColorBkg(SystemColor::Window);
+    grid->SetForeColorSel(SystemColor::WindowText);
     grid->SetFocusRectColor(SystemColor::Highlight);
     return grid;
 }

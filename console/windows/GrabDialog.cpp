@@ -1,0 +1,121 @@
+#include "console/windows/GrabDialog.h"
+
+#include "console/foundation/CodePages.h"
+#include "console/foundation/windows/WindowHelpers.h"
+#include "console/link/Exchange.h"
+#include "controls/GlossButton.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace mirabo {
+namespace {
+
+QByteArray GrabParameter(GrabChoice choice, const QString& fileName)
+{
+    constexpr char HtapFormat = 5;
+    const char header[] = {static_cast<char>(choice.Machine + 1), static_cast<char>(choice.Video + 1), HtapFormat};
+    return QByteArray(header, std::size(header)) + AnsiToOemString(fileName);
+}
+
+} // namespace
+
+GrabDialog::GrabDialog(GrabChoice lastGrab, const Services& services, QWidget* parent)
+    : Dialog("Form6", parent)
+    , m_Services(services)
+{
+    const auto start = Exclusive([this] { Start(); });
+    OnEnter(start);
+
+    auto* rows = new QVBoxLayout(this);
+    rows->addWidget(CreateImageSettings(lastGrab));
+    rows->addWidget(CreateSources());
+    rows->addLayout(ButtonRow({AddButton("GlossButton1", start), AddCloseButton("GlossButton2")}));
+    m_FileName->setFocus();
+    FinishLoading();
+
+    // Once the dialog is on the screen, so that a slow card does not keep it from appearing.
+    QTimer::singleShot(0, this, Exclusive([this] { AskForSource(); }));
+}
+
+QGroupBox* GrabDialog::CreateImageSettings(GrabChoice lastGrab)
+{
+    constexpr int NameWidth = 280;
+
+    auto* frame = CreateNamed<QGroupBox>("Frame3", this);
+    m_Machine = CreateNamed<QComboBox>("Combo1", frame);
+    m_Machine->addItems({"C64/C128", "VIC20", "C16-Plus/4"});
+    m_Machine->setCurrentIndex(lastGrab.Machine);
+    m_Video = CreateNamed<QComboBox>("Combo2", frame);
+    m_Video->addItems({"PAL", "NTSC"});
+    m_Video->setCurrentIndex(lastGrab.Video);
+    m_FileName = CreateNamed<QLineEdit>("Text4", frame);
+    m_FileName->setMinimumWidth(NameWidth);
+
+    auto* form = new QFormLayout(frame);
+    const std::pair<const char*, QWidget*> fields[] = {
+        {"Label6", m_Machine}, {"Label7", m_Video}, {"Label1", m_FileName}};
+    for (const auto& [captionName, field] : fields) {
+        QLabel* caption = CreateLabel(captionName, frame);
+        caption->setBuddy(field);
+        form->addRow(caption, field);
+    }
+    return frame;
+}
+
+QGroupBox* GrabDialog::CreateSources()
+{
+    auto* frame = CreateNamed<QGroupBox>("Frame1", this);
+    m_FromComputer = CreateNamed<QRadioButton>("Option1", frame);
+    auto* fromTape = CreateNamed<QRadioButton>("Option2", frame);
+    auto* row = new QHBoxLayout(frame);
+    row->addWidget(m_FromComputer);
+    row->addWidget(fromTape);
+
+    // The SOLVEN card has only the one source.
+    if (m_Services.State.CardModel == Model::Solven) {
+        m_FromComputer->setChecked(true);
+        frame->setEnabled(false);
+        return frame;
+    }
+
+    connect(m_FromComputer, &QRadioButton::clicked, this, [this] { SetSource(true); });
+    connect(fromTape, &QRadioButton::clicked, this, [this] { SetSource(false); });
+    m_Services.Link.Subscribe<GrabSource>(this, [this, fromTape](const GrabSource& source) {
+        (source.IsComputer ? m_FromComputer : fromTape)->setChecked(true);
+    });
+    return frame;
+}
+
+void GrabDialog::AskForSource()
+{
+    m_Services.Link.SendCommandWithTimeout(CMD_GETGRABSOURCE);
+    if (m_Services.State.CardModel == Model::Solven)
+        SetSource(true);
+}
+
+void GrabDialog::SetSource(bool computer)
+{
+    m_Services.Link.SendCommandWithTimeout(CMD_SETGRABSOURCE, computer ? "1" : "0");
+}
+
+void GrabDialog::Start()
+{
+    if (const QString name = m_FileName->text(); !name.isEmpty() && !name.endsWith(".htap", Qt::CaseInsensitive))
+        m_FileName->setText(name + ".htap");
+
+    Exchange exchange(m_Services.Link);
+    exchange.Run(CMD_SETCLOCK, QDateTime::currentDateTime().toString("yyyy,M,d,H,m,s").toLatin1());
+
+    const GrabChoice choice{m_Machine->currentIndex(), m_Video->currentIndex()};
+    if (exchange.Run(CMD_GRABSTART, GrabParameter(choice, m_FileName->text())) == OK && !exchange.LinkEnded())
+        emit Started(choice);
+    accept();
+}
+
+} // namespace mirabo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "console/foundation/windows/Dialog.h"
+#include "console/windows/Services.h"
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace mirabo {
+
+/// The computer and the video standard of a tape, by the card's numbers.
+struct GrabChoice
+{
+    int Machine = 0;
+    int Video = 0;
+};
+
+/// Starts the recording of a real tape into an HTAP image on the SD card.
+class GrabDialog : public Dialog
+{
+    Q_OBJECT
+
+public:
+    GrabDialog(GrabChoice lastGrab, const Services& services, QWidget* parent);
+
+signals:
+    void Started(mirabo::GrabChoice choice);
+
+private:
+    QGroupBox* CreateImageSettings(GrabChoice lastGrab);
+    QGroupBox* CreateSources();
+    void AskForSource();
+    void SetSource(bool computer);
+    void Start();
+
+    const Services& m_Services;
+    QComboBox* m_Machine = nullptr;
+    QComboBox* m_Video = nullptr;
+    QLineEdit* m_FileName = nullptr;
+    QRadioButton* m_FromComputer = nullptr;
+};
+
+} // namespace mirabo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "console/windows/Services.h"
+
+#include <QWidget>
+
+class QLabel;
+class QToolButton;
+
+namespace mirabo {
+
+/// The top line of the main window: which card is connected, and the buttons that open the other windows.
+class HeaderPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    HeaderPanel(const Services& services, QWidget* parent);
+
+    void ShowCard(const QString& nameAndAddress);
+    /// Turns the firmware label red; an empty text turns it back.
+    void ShowFirmwareOffer(const QString& toolTip);
+
+signals:
+    void FirmwareClicked();
+    void ConvertClicked();
+    void CatalogClicked();
+    void FavouritesClicked();
+
+private:
+    void ShowConnected();
+    void ShowDisconnected();
+    void ShowFirmware(const QString& text);
+
+    QLabel* m_Connection;
+    QLabel* m_Card;
+    QToolButton* m_Firmware;
+};
+
+} // namespace mirabo

@@ -1,0 +1,159 @@
+#include "console/windows/ItemMenu.h"
+
+#include "console/catalog/windows/GameLibrary.h"
+#include "console/foundation/CodePages.h"
+#include "console/foundation/Language.h"
+#include "console/foundation/windows/WindowHelpers.h"
+#include "console/link/Exchange.h"
+#include "console/windows/NameDialogs.h"
+#include "console/windows/Transfers.h"
+#include "controls/grid/RowGrid.h"
+
+#include <QMenu>
+#include <QShortcut>
+
+namespace mirabo {
+
+ItemMenu::ItemMenu(const Services& services, BrowserPanel& panel, Browser& browser, Transfers& transfers,
+                   GameLibrary& library)
+    : m_Services(services)
+    , m_Panel(panel)
+    , m_Browser(browser)
+    , m_Library(library)
+    , m_Menu(CreateNamed<QMenu>("mnuActions", &panel))
+{
+    m_FileEntries = {
+        AddEntry("mMountFile", [this] { m_Browser.OpenSelectedItem(); }),
+        AddEntry("mUploadFile", [&transfers] { transfers.UploadChosenFile(); }),
+        AddEntry("mDownloadFile", [&transfers] { transfers.DownloadFile({}, true); }),
+        AddEntry("mCreateDir", [this] { CreateFolder(); }),
+        AddEntry("mRename", [this] { WithCurrentItem([this](const BrowserItem& item) { Rename(item); }); }),
+        AddEntry("mDelete", [this] { WithCurrentItem([this](const BrowserItem& item) { Delete({item}); }); }),
+    };
+    m_Menu->addSeparator()->setObjectName("mSep");
+    AddEntry("mEditInfo", [this] { EditItemInfo(); });
+    AddEntry("mShowManual", [this] { ShowManual(); });
+    AddEntry("mAddToFavorites", [this] { AddToFavourites(); });
+
+    RowGrid* grid = &panel.Grid();
+    connect(grid, &RowGrid::MouseUp, this,
+            [this, grid](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint position) {
+                if (button == Qt::RightButton && grid->viewport()->rect().contains(position))
+                    m_Menu->popup(grid->viewport()->mapToGlobal(position));
+            });
+    auto* menuKey = new QShortcut(grid);
+    menuKey->setKeys({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    menuKey->setContext(Qt::WidgetShortcut);
+    connect(menuKey, &QShortcut::activated, this,
+            [this, grid] { m_Menu->popup(grid->mapToGlobal(grid->rect().center())); });
+
+    CardLink& link = services.Link;
+    connect(&link, &CardLink::Connected, this, [this] { CrippleContextMenu(false); });
+    connect(&link, &CardLink::Disconnected, this, [this] { CrippleContextMenu(true); });
+    link.OnEvent(EV_SDMOUNT_OK, this, [this] { CrippleContextMenu(false); });
+    link.OnEvent(EV_SDREMOVED, this, [this] { CrippleContextMenu(true); });
+    CrippleContextMenu(true);
+}
+
+QAction* ItemMenu::AddEntry(const QString& name, const Handler& handler)
+{
+    auto* action = CreateNamed<QAction>(name, m_Menu);
+    connect(action, &QAction::triggered, this, handler);
+    m_Menu->addAction(action);
+    return action;
+}
+
+void ItemMenu::CrippleContextMenu(bool cripple)
+{
+    for (QAction* entry : std::as_const(m_FileEntries))
+        entry->setEnabled(!cripple);
+}
+
+void ItemMenu::WithCurrentItem(const ItemHandler& handler)
+{
+    if (const std::optional<BrowserItem> item = m_Panel.CurrentItem(); item && !m_Panel.IsNavigationBlocked())
+        m_Browser.UseFolder([&] { handler(*item); });
+}
+
+void ItemMenu::AddToFavourites()
+{
+    WithCurrentItem([this](const BrowserItem& item) { m_Library.AddToFavorites(item.Name, item.Type); });
+}
+
+void ItemMenu::ShowManual()
+{
+    WithCurrentItem([this](const BrowserItem& item) { m_Library.OpenManual(item.Name); });
+}
+
+void ItemMenu::EditItemInfo()
+{
+    WithCurrentItem([this](const BrowserItem& item) {
+        m_Library.EditItemInfo(item.Name);
+        emit m_Panel.ItemChosen(item.Name);
+    });
+}
+
+void ItemMenu::CreateFolder()
+{
+    if (m_Panel.IsNavigationBlocked())
+        return;
+    m_Browser.UseFolder([this] {
+        CreateFolderDialog dialog(m_Services, m_Panel.window());
+        connect(&dialog, &CreateFolderDialog::Created, this, [this](const QString& name) {
+            m_Browser.ListFolder(name);
+            m_Library.CatalogAddItem(name, ItemType::Folder);
+        });
+        dialog.exec();
+    });
+}
+
+void ItemMenu::Rename(const BrowserItem& item)
+{
+    RenameDialog dialog(item.Name, item.Type, m_Services, m_Panel.window());
+    connect(&dialog, &RenameDialog::Renamed, this, [&](const QString& newName) {
+        m_Library.CatalogRenameItem(item.Name, newName, item.Type);
+        m_Services.Listing.RestoreTopRow = m_Panel.Grid().TopRow();
+    });
+    dialog.exec();
+    m_Browser.ListFolder();
+}
+
+void ItemMenu::DeleteSelectedItems()
+{
+    const QList<BrowserItem> items = m_Panel.SelectedItems();
+    if (items.isEmpty())
+        return;
+    m_Browser.UseFolder([&] {
+        const QString question = GetLangString(TextId::ConfirmDelete, QString::number(items.size()));
+        if (m_Services.Prompts.Confirm(question, TextId::InformationTitle))
+            Delete(items);
+    });
+}
+
+void ItemMenu::Delete(const QList<BrowserItem>& items)
+{
+    // One exchange for all, so that none of the names goes to a card that has reconnected and stands in its root.
+    Exchange exchange(m_Services.Link);
+    bool anyDeleted = false;
+    for (const BrowserItem& item : items)
+        anyDeleted = DeleteSelectedItem(exchange, item) == OK || anyDeleted;
+
+    if (anyDeleted) {
+        m_Services.Listing.RestoreTopRow = m_Panel.Grid().TopRow();
+        m_Browser.ListFolder();
+    }
+}
+
+ResultCode ItemMenu::DeleteSelectedItem(Exchange& exchange, const BrowserItem& item)
+{
+    const bool isFolder = item.Type == ItemType::Folder;
+    const ResultCode result = exchange.Run(isFolder ? CMD_DIRDELETE : CMD_FILEDELETE, AnsiToOemString(item.Name));
+    if (result == OK) {
+        m_Library.CatalogDeleteItem(item.Name, item.Type);
+        if (!isFolder)
+            m_Library.DeleteItemInfoFiles(item.Name);
+    }
+    return result;
+}
+
+} // namespace mirabo

@@ -1,0 +1,89 @@
+#include "console/windows/LaunchRequests.h"
+
+#include "console/foundation/CodePages.h"
+#include "console/foundation/Language.h"
+#include "console/foundation/Paths.h"
+#include "console/foundation/Texts.h"
+#include "console/foundation/windows/WindowHelpers.h"
+#include "pipe/LaunchPipe.h"
+
+#include <QFileInfo>
+#include <QScopedValueRollback>
+
+namespace mirabo {
+
+QString PickMountableFile(const QStringList& arguments)
+{
+    constexpr qsizetype ShortestName = 5;
+    const QString entrySeparator = ".T64:";
+
+    for (const QString& argument : arguments) {
+        if (argument.size() < ShortestName)
+            continue;
+        if (IsTapeFile(argument) || argument.endsWith(".zip", Qt::CaseInsensitive))
+            return argument;
+        // What follows the colon names an entry inside the file.
+        if (const qsizetype at = argument.indexOf(entrySeparator, 0, Qt::CaseInsensitive); at >= 0)
+            return argument.first(at + entrySeparator.size() - 1);
+    }
+    return {};
+}
+
+LaunchRequests::LaunchRequests(const Services& services, CardAccess& card, QWidget& mainWindow)
+    : m_Services(services)
+    , m_Card(card)
+    , m_MainWindow(mainWindow)
+{
+    constexpr int MaxMessageSize = 512;
+
+    m_Pipe.setObjectName("PipeMessenger1");
+    m_Pipe.SetMaxClients(1);
+    m_Pipe.SetMaxRequest(MaxMessageSize);
+    m_Pipe.SetMaxResponse(MaxMessageSize);
+    m_Pipe.SetPipeName(LaunchPipeName);
+    connect(&m_Pipe, &PipeMessenger::Called, this, [this](int, const QByteArray& request, QByteArray& response) {
+        response.fill('\0', LaunchAnswerSize);
+        Launch(DecodeUtf16(request));
+    });
+    m_Pipe.Listen();
+}
+
+void LaunchRequests::Launch(const QString& commandLine)
+{
+    QString file = PickMountableFile(SplitCommandLine(commandLine));
+    if (const std::optional<QString> reason = WhyNot(file))
+        return m_Services.Prompts.ShowError(*reason);
+
+    const QScopedValueRollback inUse(m_Services.State.FolderInUse, true);
+    BringFormToFront(m_MainWindow);
+    if (m_Card.SendCommandWithTimeout(CMD_GOTOLAUNCHDIR) == OK) {
+        // The launch folder takes the place of any that a reconnection meant to go back to.
+        m_Services.Listing.RestoreDirPath.clear();
+        m_Services.Listing.SelectNameAfterList.clear();
+        m_Card.RefreshDirList();
+    }
+    if (m_Card.UploadFile(file, false, true))
+        m_Card.MountFileByName(AnsiToOemString(QFileInfo(file).fileName()));
+}
+
+std::optional<QString> LaunchRequests::WhyNot(const QString& file) const
+{
+    const CardState& state = m_Services.State;
+    if (state.TapeMounted)
+        return GetLangString(TextId::LaunchWhileMounted);
+    if (file.isEmpty())
+        return GetLangString(TextId::LaunchWithoutTape);
+    if (!state.CardConnected)
+        return GetLangString(TextId::LaunchNotConnected);
+    if (!state.SdCardPresent)
+        return GetLangString(TextId::LaunchWithoutSdCard);
+    if (!FileExists(file))
+        return GetLangString(TextId::LaunchFileMissing, file);
+    if (state.GrabInProgress)
+        return GetLangString(TextId::UploadWhileGrabbing);
+    if (state.TransferBusy || state.FolderInUse || state.WindowLocks > 0)
+        return GetLangString(TextId::LaunchWhileBusy);
+    return std::nullopt;
+}
+
+} // namespace mirabo

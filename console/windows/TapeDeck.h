@@ -1,0 +1,57 @@
+#pragma once
+
+#include "console/link/CardAccess.h"
+#include "console/windows/DeckPanel.h"
+#include "console/windows/GrabDialog.h"
+
+namespace mirabo {
+
+/// Drives the card's tape deck, and knows which of its buttons make sense at the moment.
+class TapeDeck : public QObject
+{
+    Q_OBJECT
+
+public:
+    TapeDeck(const Services& services, CardAccess& card, DeckPanel& panel);
+
+    bool MountFileByName(const QByteArray& oemName);
+
+private:
+    struct Transport
+    {
+        bool RecordEnabled = false;
+        bool IndexEnabled = false;
+        bool PlayEnabled = false;
+        bool RewindEnabled = false;
+        bool FfwdEnabled = false;
+        bool StopEnabled = false;
+        bool EjectEnabled = false;
+    };
+
+    void FollowCard();
+    void OnEvent(EventCode event);
+    bool IsAllowed(DeckButton button) const;
+    void LightButtons();
+    void OnPressed(DeckButton button);
+
+    void StartMoving(Command command, TapeStatus status);
+    void TapeStop();
+    void TapeEject();
+    void ResetCounter();
+    void ResetCard();
+    void SetFader(int level);
+    void ShowGrabDialog();
+    void ShowTapeIndex();
+    void ShowAzimuth();
+    void ShowIndexing(bool indexing);
+
+    const Services& m_Services;
+    CardAccess& m_Card;
+    DeckPanel& m_Panel;
+    Transport m_Transport;
+    GrabChoice m_LastGrab;
+    std::unique_ptr<QWidget> m_IndexingPanel;
+    std::optional<WindowLock> m_IndexingLock;
+};
+
+} // namespace mirabo

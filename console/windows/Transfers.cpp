@@ -1,0 +1,200 @@
+#include "console/windows/Transfers.h"
+
+#include "console/catalog/windows/GameLibrary.h"
+#include "console/foundation/CodePages.h"
+#include "console/foundation/Language.h"
+#include "console/foundation/Paths.h"
+#include "console/link/FileTransfer.h"
+#include "console/tools/windows/FileConverter.h"
+#include "console/windows/ActivityPanel.h"
+#include "console/windows/BrowserPanel.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
+namespace mirabo {
+namespace {
+
+constexpr qsizetype MaxNameLength = 63;
+
+FileRequest UploadRequest()
+{
+    return {"Select File To Transfer",
+            {"Commodore Tapes (*.*tap)", "DC2N DMP Files (*.dmp)", "MIRABO Index Files (*.ndx)",
+             "MIRABO Firmware Files (*.pak)", "Zip Compressed Files (*.zip)", "All files (*.*)"},
+            "txt"};
+}
+
+} // namespace
+
+Transfers::Transfers(const Services& services, CardAccess& card, BrowserPanel& browser, ActivityPanel& activity,
+                     FileConverter& converter, GameLibrary& library)
+    : m_Services(services)
+    , m_Card(card)
+    , m_Browser(browser)
+    , m_Activity(activity)
+    , m_Converter(converter)
+    , m_Library(library)
+{}
+
+bool Transfers::UploadFile(QString& path, bool showDialog, bool fastTurbo)
+{
+    // Busy from the first question on, since a launch request can arrive while a chooser is open.
+    if (m_Services.State.TransferBusy)
+        return false;
+    const QScopedValueRollback busy(m_Services.State.TransferBusy, true);
+
+    if (showDialog)
+        path = m_Services.Prompts.BrowseForFile(UploadRequest());
+    if (!path.isEmpty())
+        path = m_Converter.ConvertFile(path, fastTurbo);
+    if (path.isEmpty())
+        return false;
+    const auto tidyUp = qScopeGuard([this] { m_Converter.DeleteConvertedTempFile(); });
+
+    QFile file(path);
+    const QString name = QFileInfo(path).fileName().normalized(QString::NormalizationForm_C);
+    if (const std::optional<QString> reason = WhyNotUpload(file, name)) {
+        m_Services.Prompts.ShowError(*reason);
+        return false;
+    }
+
+    const Outcome outcome = Send(file, name);
+    if (outcome == Outcome::FileError)
+        m_Services.Prompts.ShowError(GetLangString(TextId::UploadFileUnreadable, path));
+    else if (outcome == Outcome::Stalled || outcome == Outcome::LinkEnded)
+        m_Services.Prompts.ShowError(GetLangString(TextId::UploadFailed, name));
+    return outcome == Outcome::Done;
+}
+
+void Transfers::UploadChosenFile()
+{
+    QString path;
+    UploadFile(path, true, false);
+}
+
+/// When nothing stands in the way, the file is left open.
+std::optional<QString> Transfers::WhyNotUpload(QFile& file, const QString& name) const
+{
+    const QString path = file.fileName();
+    if (name.size() > MaxNameLength)
+        return GetLangString(TextId::UploadNameTooLong, name);
+    if (!FileExists(path))
+        return GetLangString(TextId::UploadFileMissing, path);
+    if (file.size() == 0)
+        return GetLangString(TextId::UploadFileEmpty, path);
+    if (file.size() > Upload::MaxFileSize)
+        return GetLangString(TextId::UploadFileTooLarge, path);
+    if (!FitsInFrame(AnsiToOemString(name)))
+        return GetLangString(TextId::UnusableName, name);
+    if (!m_Services.Link.IsConnected())
+        return GetLangString(TextId::TransferNotConnected);
+    if (!file.open(QIODevice::ReadOnly))
+        return GetLangString(TextId::UploadFileUnreadable, path);
+    return std::nullopt;
+}
+
+Outcome Transfers::Send(QFile& file, const QString& name)
+{
+    const WindowLock lock(m_Card);
+    m_Activity.SetPercent(0);
+    m_Activity.SetActivity("Transferring: " + name);
+    const Outcome outcome = Upload(m_Services.Link, file, [this](int percent) {
+                                m_Activity.SetPercent(percent);
+                            }).Send(AnsiToOemString(name));
+    m_Activity.SetPercent(0);
+    m_Activity.SetActivity({});
+
+    if (outcome == Outcome::Done) {
+        m_Library.CatalogAddItem(name, ItemType::File);
+        m_Services.Listing.SelectNameAfterList = name;
+        m_Card.RefreshDirList();
+    }
+    return outcome;
+}
+
+void Transfers::DownloadFile(QString folder, bool askFolder)
+{
+    if (m_Services.State.TransferBusy)
+        return;
+    const QScopedValueRollback busy(m_Services.State.TransferBusy, true);
+
+    Prompts& prompts = m_Services.Prompts;
+    const QList<BrowserItem> items = m_Browser.SelectedItems();
+    if (items.isEmpty())
+        return prompts.ShowError(TextId::NothingToDownload);
+    if (std::ranges::count(items, ItemType::Folder, &BrowserItem::Type) > 0)
+        return prompts.ShowError(TextId::CannotDownloadFolder);
+    if (askFolder)
+        folder = prompts.BrowseForFolder("Select Destination Folder");
+    if (folder.isEmpty())
+        return prompts.ShowError(TextId::NoDestinationFolder);
+
+    m_Cancelled = false;
+    for (const BrowserItem& item : items) {
+        if (m_Cancelled || !DownloadOne(item.Name, folder))
+            break;
+        m_Browser.Deselect(item.Name);
+    }
+}
+
+bool Transfers::DownloadOne(const QString& name, const QString& folder)
+{
+    const auto fail = [this](TextId text, const QString& value) {
+        m_Services.Prompts.ShowError(GetLangString(text, value));
+        return false;
+    };
+    if (!IsPlainName(name) || !FitsInFrame(AnsiToOemString(name)))
+        return fail(TextId::UnusableName, name);
+    if (!m_Services.Link.IsConnected())
+        return fail(TextId::TransferNotConnected, name);
+
+    const QString path = AddTrailingBackslash(folder) + name;
+    const Outcome outcome = Fetch(name, path);
+    if (outcome == Outcome::FileError)
+        return fail(TextId::DownloadNotWritten, path);
+    if (outcome == Outcome::Stalled || outcome == Outcome::LinkEnded)
+        return fail(TextId::DownloadFailed, name);
+    return outcome == Outcome::Done;
+}
+
+Outcome Transfers::Fetch(const QString& name, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Outcome::FileError;
+
+    const WindowLock lock(m_Card);
+    const Outcome outcome = Download(m_Services.Link, file, [this](int percent) {
+                                m_Activity.SetPercent(percent);
+                            }).Fetch(AnsiToOemString(name));
+    m_Activity.SetPercent(0);
+    return outcome != Outcome::Done || CommitFile(file) ? outcome : Outcome::FileError;
+}
+
+void Transfers::UploadDroppedFile(QString path)
+{
+    if (DeckIsEmpty(TextId::UploadWhileGrabbing))
+        UploadFile(path, false, false);
+}
+
+void Transfers::DownloadDraggedFiles(const QString& folder)
+{
+    if (DeckIsEmpty(TextId::DownloadWhileGrabbing))
+        DownloadFile(folder, false);
+}
+
+bool Transfers::DeckIsEmpty(TextId whileGrabbing)
+{
+    const CardState& state = m_Services.State;
+    if (!state.TapeMounted && !state.GrabInProgress)
+        return true;
+    m_Services.Prompts.ShowError(state.TapeMounted ? TextId::TransferWhileMounted : whileGrabbing);
+    return false;
+}
+
+} // namespace mirabo
