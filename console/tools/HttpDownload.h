@@ -15,7 +15,7 @@ constexpr int DownloadBroken = -1;
 /// to servers whose certificate it can verify.
 ///
 /// Returns DownloadComplete, the status 403 or 404, a status below 300 that is not 206, or else DownloadBroken.
-/// Without DownloadComplete the local file holds only the sound pieces so far, and must not be used.
+/// After any but the first, the local file may hold the first pieces and must not be used.
 int HttpDownloadFile(const QString& url, const QString& localPath, const EventPump& pump,
                      const std::function<void(int percent)>& showProgress = {});
 

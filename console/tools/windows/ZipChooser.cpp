@@ -85,7 +85,8 @@ ZipChooser::ZipChooser(cZipContainer& archive, Prompts& prompts, QWidget* parent
 void ZipChooser::FillTree()
 {
     const QIcon folderIcon = LoadResourcePicture(Picture::Folder);
-    const QIcon fileIcon = LoadResourcePicture(Picture::File);
+    const QIcon tapeIcon = LoadResourcePicture(Picture::File);
+    const QIcon documentIcon = LoadResourcePicture(Picture::Manual);
 
     QHash<std::pair<QTreeWidgetItem*, QString>, QTreeWidgetItem*> nodes;
     for (int index = 0; index < m_Archive.FileCount(); ++index) {
@@ -95,6 +96,7 @@ void ZipChooser::FillTree()
             if (!node) {
                 const bool isFolder = component.endsWith('\\');
                 node = new Node(QStringList{isFolder ? component.chopped(1) : component});
+                const QIcon& fileIcon = IsTapeFile(component) ? tapeIcon : documentIcon;
                 node->setIcon(0, isFolder ? folderIcon : fileIcon);
                 if (!isFolder)
                     node->setData(0, EntryIndexRole, index);
