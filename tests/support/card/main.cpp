@@ -10,13 +10,13 @@ namespace {
 
 constexpr int KeepAliveIntervalMs = 10'000;
 
-quint16 ParsePort(const QString& text)
+quint16 ParseNumber(const QString& text)
 {
     bool valid = false;
-    const quint16 port = text.toUShort(&valid);
+    const quint16 number = text.toUShort(&valid);
     if (!valid)
-        throw std::runtime_error("Not a port: " + text.toStdString());
-    return port;
+        throw std::runtime_error("Not a number from 0 to 65535: " + text.toStdString());
+    return number;
 }
 
 CardOptions ParseOptions()
@@ -32,6 +32,7 @@ CardOptions ParseOptions()
         {"name", "The card's name.", "name", defaults.Name},
         {"discovery-port", "Where announcements go.", "port", QString::number(defaults.DiscoveryPort)},
         {"command-port", "Where the console connects.", "port", "8080"},
+        {"tick", "The time for each step of the tape counter.", "ms", QString::number(defaults.TickMs)},
     });
     parser.process(QCoreApplication::arguments());
     if (!QFileInfo(parser.value("sd")).isDir())
@@ -40,8 +41,9 @@ CardOptions ParseOptions()
             .SdIdentity = parser.value("identity"),
             .Model = parser.value("model"),
             .Name = parser.value("name"),
-            .DiscoveryPort = ParsePort(parser.value("discovery-port")),
-            .CommandPort = ParsePort(parser.value("command-port"))};
+            .DiscoveryPort = ParseNumber(parser.value("discovery-port")),
+            .CommandPort = ParseNumber(parser.value("command-port")),
+            .TickMs = ParseNumber(parser.value("tick"))};
 }
 
 int Run()
