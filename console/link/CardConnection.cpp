@@ -18,7 +18,10 @@ CardConnection::CardConnection(CardLink& link, CardState& state, ListingState& l
         if (std::exchange(m_UnreachableAddress, m_TriedAddress) != m_TriedAddress)
             emit CardUnreachable(m_TriedAddress.toString());
     });
-    connect(&link, &CardLink::Disconnected, this, [this] { m_State.CardConnected = false; });
+    connect(&link, &CardLink::Disconnected, this, [this] {
+        m_State.CardConnected = false;
+        m_State.CardFirmwareInfo.clear();
+    });
     FollowMessages();
 }
 

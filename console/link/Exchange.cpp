@@ -41,6 +41,21 @@ bool Exchange::AwaitEvent(const QList<EventCode>& events)
     return arrived();
 }
 
+void Exchange::ListFolder()
+{
+    Run(CMD_DIRLIST);
+    AwaitEvent({EV_DIR_SENT, EV_DIR_FAILED});
+}
+
+void Exchange::AskForCurrentFolder()
+{
+    bool named = false;
+    const QObject subscription;
+    m_Link.Subscribe<CurrentDirectory>(&subscription, [&](const CurrentDirectory&) { named = true; });
+    if (Run(CMD_GETCURDIR) == OK)
+        AwaitAnswer([&] { return named; }, TextId::EventTimeoutLog);
+}
+
 Outcome Exchange::Mount(const QByteArray& oemName)
 {
     const QObject subscription;

@@ -34,6 +34,12 @@ public:
     /// Waits for any of the events as long as for an answer. An error result ends the wait.
     bool AwaitEvent(const QList<EventCode>& events);
 
+    /// Has the current folder listed, and waits for the end of the listing.
+    void ListFolder();
+
+    /// Waits until the card has said what its current folder is.
+    void AskForCurrentFolder();
+
     /// Mounts the tape, which takes as long as the card needs to index it.
     Outcome Mount(const QByteArray& oemName);
 

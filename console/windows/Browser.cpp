@@ -46,10 +46,9 @@ void Browser::RefreshDirList()
         SetCurrDirToPath(path);
 
     Exchange listing(m_Services.Link);
-    listing.Run(CMD_DIRLIST);
-    listing.AwaitEvent({EV_DIR_SENT, EV_DIR_FAILED});
+    listing.ListFolder();
     m_Panel.ResumePainting();
-    listing.Run(CMD_GETCURDIR);
+    listing.AskForCurrentFolder();
     emit ListingRefreshed();
 }
 

@@ -38,9 +38,6 @@ GrabDialog::GrabDialog(GrabChoice lastGrab, const Services& services, QWidget* p
     rows->addLayout(ButtonRow({AddButton("GlossButton1", start), AddCloseButton("GlossButton2")}));
     m_FileName->setFocus();
     FinishLoading();
-
-    // Once the dialog is on the screen, so that a slow card does not keep it from appearing.
-    QTimer::singleShot(0, this, Exclusive([this] { AskForSource(); }));
 }
 
 QGroupBox* GrabDialog::CreateImageSettings(GrabChoice lastGrab)

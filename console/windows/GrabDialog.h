@@ -25,13 +25,15 @@ class GrabDialog : public Dialog
 public:
     GrabDialog(GrabChoice lastGrab, const Services& services, QWidget* parent);
 
+    /// Waits for the card. Call it before the dialog is shown.
+    void AskForSource();
+
 signals:
     void Started(mirabo::GrabChoice choice);
 
 private:
     QGroupBox* CreateImageSettings(GrabChoice lastGrab);
     QGroupBox* CreateSources();
-    void AskForSource();
     void SetSource(bool computer);
     void Start();
 

@@ -115,6 +115,7 @@ void MainWindow::WireTools()
     connect(m_Header, &HeaderPanel::FirmwareClicked, &m_Updates, &Updates::UpdateFirmware);
     connect(&m_Updates, &Updates::FirmwareChecked, m_Header, &HeaderPanel::ShowFirmwareOffer);
     m_Services.Link.Subscribe<FirmwareInfo>(this, [this](const FirmwareInfo&) { m_Updates.CheckFirmwareUpdate(); });
+    connect(&m_Services.Link, &CardLink::Disconnected, &m_Updates, &Updates::CheckFirmwareUpdate);
     m_Services.Link.OnEvent(EV_RESETDONE, this, [this] { m_Updates.CardResetDone(); });
 }
 

@@ -234,6 +234,10 @@ void TapeDeck::ShowGrabDialog()
         m_Card.BlockNavigation(true);
         m_Panel.Display().ShowCassette();
     });
+    {
+        const WindowLock lock(m_Card);
+        dialog.AskForSource();
+    }
     dialog.exec();
 }
 

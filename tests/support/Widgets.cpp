@@ -50,7 +50,8 @@ void InDialog(const QString& name, const std::function<void()>& open, const std:
             return;
         watch.stop();
         dialog->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        // Not qWaitForWindowActive, for which a dialog is active as soon as its parent is.
+        EXPECT_TRUE(Eventually([&] { return QApplication::activeWindow() == dialog; }));
         EXPECT_NO_THROW(drive(*dialog));
         if (dialog && dialog->isVisible())
             dialog->close();

@@ -1,6 +1,6 @@
 #include "console/catalog/DiskIdentity.h"
-#include "controls/grid/RowGrid.h"
 #include "tests/console/catalog/Library.h"
+#include "tests/support/Grids.h"
 #include "tests/support/Widgets.h"
 
 #include <QDir>
@@ -16,35 +16,6 @@ using testing::IsEmpty;
 using testing::Return;
 
 const QByteArray OemFolder = "/sdcard/Citt\x85";
-
-QPoint PointIn(const RowGrid& grid, int row)
-{
-    return {10, grid.RowTop(row) + 5};
-}
-
-void ClickRow(RowGrid& grid, int row, Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton)
-{
-    QTest::mouseClick(grid.viewport(), button, modifiers, PointIn(grid, row));
-}
-
-void DoubleClickRow(RowGrid& grid, int row)
-{
-    ClickRow(grid, row);
-    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, PointIn(grid, row));
-    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, PointIn(grid, row));
-}
-
-QStringList Rows(const RowGrid& grid)
-{
-    QStringList rows;
-    for (int row = 0; row < grid.ItemCount(); ++row) {
-        QStringList cells;
-        for (int col = 0; col <= grid.Cols(); ++col)
-            cells.append(grid.CellText(row, col));
-        rows.append(cells.join('|'));
-    }
-    return rows;
-}
 
 RowGrid& List(const QWidget& window)
 {

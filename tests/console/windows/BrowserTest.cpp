@@ -1,0 +1,141 @@
+#include "tests/console/windows/RunningConsole.h"
+
+#include <QMenu>
+#include <QTest>
+
+namespace mirabo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Browsing = RunningConsole;
+
+void Submit(QWidget& dialog, const QString& box, const QString& text)
+{
+    Type(dialog, box, text);
+    QTest::keyClick(&Find(dialog, box), Qt::Key_Return);
+}
+
+TEST_P(EachDelivery, FindsTheCardAndWalksThroughItsFolders)
+{
+    Connect();
+    EXPECT_EQ(Shown("Label1"), "Connected");
+    EXPECT_EQ(Shown("Label2"), "Lab/127.0.0.1");
+    EXPECT_EQ(Shown("Label9"), "MIRABO - 1.2.3b");
+    EXPECT_EQ(Shown("Label11"), GetLangString(TextId::DiskNotInCatalog));
+    EXPECT_THAT(Rows(Grid()), ElementsAre("GAMES|", "A.TAP|300 B", "B.TAP|300 B", "CITTÀ.TAP|300 B"));
+    EXPECT_EQ(Shown("Label27"), "4");
+
+    Open("GAMES");
+    Select("ARCADE");
+    QTest::keyClick(&Grid(), Qt::Key_Return);
+    EXPECT_EQ(Shown("Text3"), "/sdcard/GAMES/ARCADE");
+    EXPECT_EQ(Grid().toolTip(), GetLangString(TextId::EmptyFolder));
+
+    Press("btnOneUp");
+    EXPECT_THAT(Names(), ElementsAre("ARCADE", "ROCKFALL.TAP"));
+    Press("btnRoot");
+    EXPECT_EQ(Shown("Text3"), "/sdcard");
+    EXPECT_THAT(TakeCommands(), ElementsAre("CMD_DIRENTER GAMES", "CMD_DIRENTER ARCADE", "CMD_DIRUP", "CMD_DIRROOT"));
+}
+
+TEST_P(EachDelivery, CreatesRenamesAndDeletes)
+{
+    Connect();
+    ClickRow(Grid(), 1, {}, Qt::RightButton);
+    ASSERT_NE(VisibleWindow("mnuActions"), nullptr);
+    VisibleWindow("mnuActions")->close();
+
+    InDialog(
+        "Form13", [&] { Choose("mRename"); },
+        [&](QWidget& dialog) {
+            EXPECT_EQ(TextOf(dialog, "Text2"), "A.TAP");
+            User.Expect(TextId::RenameNeedsTapeExtension);
+            Submit(dialog, "Text2", "é.prg");
+            Submit(dialog, "Text2", "é.htap");
+        });
+    InDialog(
+        "Form12", [&] { Choose("mCreateDir"); },
+        [&](QWidget& dialog) {
+            User.Expect(TextId::FolderNameMissing);
+            Submit(dialog, "Text1", "");
+            User.Expect(TextId::ResultExists);
+            Submit(dialog, "Text1", "GAMES");
+            EXPECT_TRUE(Until([&] { return User.AllAsked(); }));
+            EXPECT_TRUE(dialog.isVisible());
+            Submit(dialog, "Text1", "Più");
+        });
+    EXPECT_EQ(SelectedName(), "Più");
+    Choose("mDelete");
+
+    Select("B.TAP");
+    Select("CITTÀ.TAP", Qt::ControlModifier);
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        User.Expect(GetLangString(TextId::ConfirmDelete, "2"), answer);
+        QTest::keyClick(&Grid(), Qt::Key_Delete, Qt::ShiftModifier);
+    }
+    EXPECT_THAT(Names(), ElementsAre("GAMES", "é.htap"));
+    EXPECT_THAT(TakeCommands(), ElementsAre("CMD_RENAME A.TAP|é.htap", "CMD_DIRCREATE GAMES", "CMD_DIRCREATE Più",
+                                            "CMD_DIRDELETE Più", "CMD_FILEDELETE B.TAP", "CMD_FILEDELETE CITTÀ.TAP"));
+}
+
+TEST_F(Browsing, ACrowdedFolderIsMarkedAndKeepsItsPlace)
+{
+    const auto isMarked = [this] { return Find(Window(), "Label27").palette().window() == QColor(255, 128, 128); };
+    for (int number = 100; number < 547; ++number)
+        WriteFile(OnCard(QString("F%1/x").arg(number)), "x");
+    Connect();
+    EXPECT_EQ(Shown("Label27"), "451");
+    EXPECT_TRUE(isMarked());
+
+    Grid().SetTopRow(200);
+    Open("F302");
+    EXPECT_FALSE(isMarked());
+    Press("btnOneUp");
+    EXPECT_EQ(Grid().TopRow(), 200);
+
+    Grid().SetTopRow(450);
+    const int top = Grid().TopRow();
+    Select("A.TAP");
+    Choose("mDelete");
+    EXPECT_NEAR(Grid().TopRow(), top, 1);
+    EXPECT_FALSE(isMarked());
+}
+
+TEST_F(Browsing, ClicksDuringASlowAnswerDoNotActOnTheOldListing)
+{
+    Connect();
+    WhenCardReceives(card::CMD_DIRENTER, [&] {
+        Select("A.TAP");
+        Choose("mDelete");
+        Open("GAMES");
+    });
+    Open("GAMES");
+    EXPECT_THAT(TakeCommands(), ElementsAre("CMD_DIRENTER GAMES"));
+}
+
+TEST_F(Browsing, FollowsTheSdCardOutAndIn)
+{
+    Connect();
+    Open("A.TAP");
+    Card->RemoveSdCard();
+    Settle();
+    EXPECT_THAT(Names(), IsEmpty());
+    EXPECT_EQ(Shown("Label11"), GetLangString(TextId::NoSdCard));
+    EXPECT_FALSE(Grid().isEnabled() || Find<QAction>(Window(), "mUploadFile").isEnabled());
+
+    Card->InsertSdCard(OnCard("GAMES"), "");
+    ASSERT_TRUE(Until([&] { return Shown("Text3") == "/sdcard"; }));
+    EXPECT_EQ(Shown("Label11"), GetLangString(TextId::DiskWithoutIdentity));
+    Open("ROCKFALL.TAP");
+    EXPECT_EQ(Card->MountedName(), "ROCKFALL.TAP");
+}
+
+TEST(ShortenPath, CutsFromTheLimitOn)
+{
+    EXPECT_EQ(ShortenPath("123456789", 10), "123456789");
+    EXPECT_EQ(ShortenPath("1234567890", 10), "....567890");
+}
+
+} // namespace
+} // namespace mirabo::test

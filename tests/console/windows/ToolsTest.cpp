@@ -1,0 +1,119 @@
+#include "console/foundation/Paths.h"
+#include "console/foundation/ShellSync.h"
+#include "tests/console/tools/StandIn.h"
+#include "tests/console/windows/RunningConsole.h"
+#include "tests/support/HttpsServer.h"
+#include "tests/support/Tapes.h"
+
+#include <QTest>
+#include <QTreeWidget>
+
+namespace mirabo::test {
+namespace {
+
+using testing::ElementsAre;
+using Converting = RunningConsole;
+
+TEST_F(Converting, AProgramInsideAnArchiveIsChosenConvertedUploadedAndMounted)
+{
+    const QString converter = WriteStandIn(R"(for last; do :; done; (echo tape; cat "$1") > "$last")");
+    SettingsText += "[Convert]\nWavPrg-Path=" + converter.toUtf8() + '\n';
+    const QString archive = ScratchPath("games.zip");
+    ASSERT_EQ(ShellSync("zip", {"-j", archive, WriteFile(ScratchPath("Miner.prg"), "program")}), 0);
+    Connect();
+
+    User.ExpectChooser(archive);
+    InDialog(
+        "Form15", [&] { Choose("mUploadFile"); },
+        [](QWidget& chooser) {
+            auto& tree = Find<QTreeWidget>(chooser, "TreeView1");
+            const QPoint entry = tree.visualItemRect(tree.topLevelItem(0)).center();
+            QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, entry);
+            QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, entry);
+        });
+    QTest::keyClick(&Grid(), Qt::Key_Return);
+
+    EXPECT_EQ(Card->MountedName(), "Miner.tap");
+    EXPECT_EQ(ReadFile(OnCard("Miner.tap")), "tape\nprogram");
+    EXPECT_FALSE(FileExists(GetAppDataFolder() + "/Miner.tap"));
+}
+
+TEST_F(Converting, TheDialogRunsTheTranslatorThatLiesBesideTheConsole)
+{
+    Start();
+    InDialog(
+        "Form5", [&] { Press("btnConvert"); },
+        [&](QWidget& dialog) {
+            User.ExpectChooser(WriteFile(ScratchPath("side a.htap"), SampleHtap("ROCKFALL")));
+            User.Expect(TextId::TranslatorDone);
+            Click(dialog, "GlossButton1");
+        });
+    EXPECT_TRUE(ReadFile(ScratchPath("side a.tap")).startsWith("C64-TAPE-RAW"));
+}
+
+class Updating : public RunningConsole
+{
+protected:
+    Updating()
+    {
+        SettingsText = ("[Update]\nURL=" + Server.Url("/console") + "\nURLSOLVEN=" + Server.Url("/solven")).toUtf8();
+        Server.Files = {{"/console/latest.dat", "1,0,0,x"},
+                        {"/console/mysetup.exe", Package},
+                        {"/solven/latest.dat", "1,2,4,a"},
+                        {"/solven/updateb.pak", Package}};
+        CardSetUp.Model = "SOLVEN";
+    }
+
+    bool LabelIsRed() { return Find(Window(), "Label9").palette().buttonText() == QColor(Qt::red); }
+
+    void AcceptFirmware()
+    {
+        ASSERT_TRUE(Until([&] { return LabelIsRed(); }));
+        User.Expect(GetLangString(TextId::ConfirmFirmwareUpdate, "1.2.4a"), MessageAnswer::Yes);
+    }
+
+    const QByteArray Package = RandomBytes(200'000);
+    HttpsServer Server;
+};
+
+TEST_F(Updating, ANewerConsoleIsOfferedFetchedAndOpened)
+{
+    Server.Files["/console/latest.dat"] = "9,0,0,x";
+    User.Expect("9.0.0) !", MessageAnswer::Yes);
+    Start();
+    ASSERT_TRUE(Until([&] { return !Window().isVisible(); }));
+    EXPECT_EQ(ReadFile(User.Opened.value(0)), Package);
+}
+
+TEST_F(Updating, TheFirmwareGoesFromTheRedLabelToTheCardsReturn)
+{
+    Connect();
+    Open("GAMES");
+    Card->SetFirmwareAfterReset("1,2,4,a");
+    WhenCardReceives(card::CMD_RESET, [&] { EXPECT_TRUE(VisibleWindow("Form17") && IsLocked()); });
+    AcceptFirmware();
+    Press("Label9");
+
+    EXPECT_EQ(Card->ConnectionCount(), 2);
+    EXPECT_EQ(ReadFile(OnCard("updateb.pak")), Package);
+    EXPECT_FALSE(VisibleWindow("Form17") || IsLocked());
+    EXPECT_TRUE(Until([&] { return Shown("Label9") == "SOLVEN - 1.2.4a"; }));
+    EXPECT_FALSE(LabelIsRed());
+}
+
+TEST_F(Updating, ACardThatDidNotGetTheFirmwareIsNotReset)
+{
+    Connect();
+    Card->FailNextUpload(card::ERR_WRITEERR);
+    AcceptFirmware();
+    User.Expect(TextId::FirmwareUploadFailed);
+    User.Expect(TextId::ResultWriteError);
+    Press("Label9");
+
+    EXPECT_TRUE(Until([&] { return User.AllAsked(); }));
+    EXPECT_THAT(TakeCommands(), ElementsAre("CMD_DIRROOT", "CMD_UPLOAD updateb.pak"));
+    EXPECT_FALSE(VisibleWindow("Form17") || IsLocked());
+}
+
+} // namespace
+} // namespace mirabo::test
