@@ -5,7 +5,7 @@
 namespace mirabo {
 
 /// Message boxes for a program that has no application object: the display is open only while a box is shown.
-/// Without a display the message goes to standard error.
+/// Without a display that can be opened the message goes to standard error.
 class OnDemandPrompts : public ScreenPrompts
 {
 public:

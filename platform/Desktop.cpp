@@ -1,12 +1,16 @@
 #include "platform/Desktop.h"
 
-#include <QtGlobal>
-
 namespace mirabo::platform {
 
-bool HasDisplay()
+QByteArrayList DisplayPlugins()
 {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    QByteArrayList plugins;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        plugins << "xcb";
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        plugins << "wayland";
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    return plugins.isEmpty() || chosen.isEmpty() ? plugins : chosen.split(';');
 }
 
 } // namespace mirabo::platform

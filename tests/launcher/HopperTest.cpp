@@ -68,7 +68,7 @@ TEST_F(Hopper, ForwardsItsArgumentsAsOneLineWithFilesNamedAbsolutely)
         {{"games.t64:MOON MINER"}, '"' + folder + "/games.t64:MOON MINER\""},
         {{"missing.tap", "missing.t64:A", "my tapes"}, "missing.tap missing.t64:A \"my tapes\""},
     };
-    // Opening a display would be fatal.
+    // An attempt to open a display would show on standard error.
     Environment.insert("DISPLAY", ":none");
     Environment.insert("QT_QPA_PLATFORM", "none");
     Console.Listen();
@@ -98,6 +98,15 @@ TEST_F(Hopper, EndsWith4AndSaysSoInItsLanguageWhenNobodyListens)
 
     Install("languages/Italiano.dll");
     EXPECT_THAT(Run({"game.tap"}).second.toStdString(), testing::StartsWith("Errore: MIRABO Console non è"));
+}
+
+TEST_F(Hopper, PrintsItsMessageWhenTheDisplayThatIsNamedIsGone)
+{
+    Environment.insert("DISPLAY", ":none");
+    Environment.remove("QT_QPA_PLATFORM");
+    const auto [code, errors] = Run({"game.tap"});
+    EXPECT_EQ(code, 4);
+    EXPECT_THAT(errors.toStdString(), testing::HasSubstr("Error: MIRABO Console is not running"));
 }
 
 TEST_F(Hopper, EndsSilentlyWith5WhenTheCallFails)
