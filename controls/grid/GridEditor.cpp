@@ -191,8 +191,11 @@ bool GridEditor::eventFilter(QObject* watched, QEvent* event)
         return false;
 
     auto& key = static_cast<QKeyEvent&>(*event);
-    if (watched != m_TextBox)
-        return EndsEdit(key) && PreviewKey(key);
+    if (watched != m_TextBox) {
+        // A handler may destroy the bound control, which then must not be given the key.
+        const QPointer control(watched);
+        return EndsEdit(key) && (PreviewKey(key) || !control);
+    }
     if (!PreviewKey(key) && m_Editing)
         TypeIntoTextBox(key);
     // What is typed into a cell is no command for the window.

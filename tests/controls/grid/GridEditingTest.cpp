@@ -139,5 +139,20 @@ TEST_F(GridEditing, BoundComboBoxOpensItsListAndMayBeDestroyedMidEdit)
     EXPECT_EQ(Grid.CellText(0, 0), "row 0");
 }
 
+TEST_F(GridEditing, BoundControlMayBeDestroyedByTheHandlerOfItsOwnKey)
+{
+    auto* control = new QLineEdit(&Window);
+    Grid.SetEditTrigger(GridEditTrigger::None);
+    Grid.BindControl(0, control);
+    Grid.EditCell(0, 0);
+    On(&RowGrid::KeyDown, [&] { delete std::exchange(control, nullptr); });
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(control, nullptr);
+
+    Click(At(1));
+    EXPECT_FALSE(Grid.Editing());
+    EXPECT_EQ(Grid.CellText(0, 0), "row 0");
+}
+
 } // namespace
 } // namespace mirabo
