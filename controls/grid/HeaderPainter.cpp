@@ -97,6 +97,9 @@ void HeaderPainter::DrawButtonFace(const QRect& rect, State state)
 
 void HeaderPainter::DrawNativeFace(const QRect& rect, State state)
 {
+    // For a column without width Fusion would paint into a null pixmap, and complain.
+    if (rect.width() <= 1)
+        return;
     QStyleOptionHeader option;
     option.initFrom(&m_Canvas.Widget);
     // The styles draw the divider in the last pixel column, which the next header would cover.

@@ -11,6 +11,7 @@ namespace mirabo {
 namespace {
 
 constexpr int SelectionAlpha = 120;
+constexpr int DisabledSelectionAlpha = 45;
 constexpr int TextMargin = 3;
 
 } // namespace
@@ -46,16 +47,13 @@ void RowPainter::DrawRow(int row, const QRect& band)
 {
     const bool selected =
         m_Model.RowAt(row).Flags.HasFlag(FlagSelected) && (m_Settings.MultiSelect || m_Settings.FullRowSelect);
-    const QColor back = m_Canvas.Color(m_Settings.BackColor);
     // The row's first line of pixels is the place of the grid line.
     const QRect filled = band.translated(0, 1);
-    m_Painter.fillRect(filled, back);
+    m_Painter.fillRect(filled, m_Canvas.Color(m_Settings.BackColor));
     if (selected) {
-        const QColor selection = m_Canvas.Color(m_Settings.BackColorSel);
         const int gutter =
             m_Geometry.LeftCol == 0 ? std::min(m_Sizes.FirstColumnIndent, m_Model.ColumnAt(0).ShownWidth()) : 0;
-        m_Painter.fillRect(filled.adjusted(gutter, 0, 0, 0),
-                           m_Settings.AlphaBlendSelection ? BlendColor(selection, back, SelectionAlpha) : selection);
+        m_Painter.fillRect(filled.adjusted(gutter, 0, 0, 0), SelectionColor());
     }
 
     int x = 0;
@@ -94,7 +92,7 @@ void RowPainter::DrawCell(int row, int col, const QRect& rect, bool selected)
                                   m_Canvas.Color(m_Settings.ProgressBarColor));
     }
     default:
-        m_Painter.setPen(m_Canvas.Color(selected ? m_Settings.ForeColorSel : style.ForeColor));
+        m_Painter.setPen(selected ? SelectedTextColor() : m_Canvas.Color(style.ForeColor));
         return DrawText(row, col, rect, selected);
     }
 }
@@ -210,6 +208,24 @@ void RowPainter::DrawFocusRect(QRect band)
         m_Painter.fillRect(band, QBrush(Qt::white, Qt::Dense4Pattern));
         m_Painter.restore();
     }
+}
+
+QColor RowPainter::SelectionColor() const
+{
+    const QColor selection = m_Canvas.Color(m_Settings.BackColorSel);
+    if (!m_Settings.AlphaBlendSelection)
+        return selection;
+    return BlendColor(selection, m_Canvas.Color(m_Settings.BackColor),
+                      m_Canvas.Widget.isEnabled() ? SelectionAlpha : DisabledSelectionAlpha);
+}
+
+// Never greyed out: the palette's grey is meant for the plain background, and is lost on the selection.
+QColor RowPainter::SelectedTextColor() const
+{
+    QPalette colors = m_Canvas.Widget.palette();
+    if (colors.currentColorGroup() == QPalette::Disabled)
+        colors.setCurrentColorGroup(QPalette::Inactive);
+    return TranslateColor(m_Settings.ForeColorSel, colors);
 }
 
 void RowPainter::SelectFont(const GridCell& cell)

@@ -21,6 +21,8 @@ private:
     void DrawImage(int image, QPoint corner, bool selected);
     void DrawColumnLines(int bottom);
     void DrawFocusRect(QRect band);
+    QColor SelectionColor() const;
+    QColor SelectedTextColor() const;
     void SelectFont(const GridCell& cell);
 
     const GridCanvas& m_Canvas;

@@ -25,6 +25,12 @@ RowGrid* CreateListGrid(const QString& name, ListSelection selection, QWidget* p
     grid->SetBackColorBkg(SystemColor::Window);
     grid->SetForeColorSel(SystemColor::WindowText);
     grid->SetFocusRectColor(SystemColor::Highlight);
+
+    // The classic header's bevel is black by default, which is too heavy beside Fusion's thin grey frames.
+    QPalette bevel;
+    bevel.setColor(QPalette::Dark, bevel.color(QPalette::Mid));
+    bevel.setColor(QPalette::Shadow, bevel.color(QPalette::Button).darker(115));
+    grid->setPalette(bevel);
     return grid;
 }
 

@@ -71,6 +71,26 @@ TEST_F(GridDisplay, PaintsColoursInOrderOfPrecedence)
     EXPECT_EQ(Pixel(At(1, 199)), "#8787ff");
 }
 
+TEST_F(GridDisplay, BlendedSelectionStaysReadableWhileDisabled)
+{
+    QPalette colors;
+    colors.setColor(QPalette::Text, Qt::black);
+    colors.setColor(QPalette::Disabled, QPalette::Text, Qt::gray);
+    Grid.setPalette(colors);
+    Grid.SetBackColor(Rgb(255, 255, 255));
+    Grid.SetBackColorSel(Rgb(0, 0, 255));
+    Grid.SetForeColorSel(SystemColor::WindowText);
+    Grid.SetAlphaBlendSelection(true);
+    Grid.AddItem("██");
+    Grid.AddItem("██");
+    Grid.SetItemSelected(1, true);
+    Grid.SetEnabled(false);
+
+    EXPECT_EQ(Pixel(At(0, 10)), QColor(Qt::gray).name());
+    EXPECT_EQ(Pixel(At(1, 10)), "#000000");
+    EXPECT_EQ(Pixel(At(1, 95)), "#d2d2ff");
+}
+
 TEST_F(GridDisplay, HeaderShowsTheMouseAndTheSortOrder)
 {
     Grid.SetThemeStyle(GridThemeStyle::Gradient);
