@@ -264,7 +264,7 @@ void TapeDeck::ShowIndexing(bool indexing)
 
     m_IndexingLock.emplace(m_Card);
     auto panel = std::make_unique<ProgressWindow>(m_Panel.window(), "Form3");
-    panel->SetEndless();
+    panel->HideBar();
     panel->setAttribute(Qt::WA_ShowWithoutActivating);
     panel->show();
     m_IndexingPanel = std::move(panel);

@@ -40,9 +40,9 @@ void ProgressWindow::SetPercent(int percent)
     m_Bar->setValue(percent);
 }
 
-void ProgressWindow::SetEndless()
+void ProgressWindow::HideBar()
 {
-    m_Bar->setRange(0, 0);
+    m_Bar->hide();
 }
 
 } // namespace mirabo

@@ -17,8 +17,8 @@ public:
 
     void SetPercent(int percent);
 
-    /// For work whose length nobody knows: the bar moves without counting.
-    void SetEndless();
+    /// For work whose length nobody knows. A bar that moved without counting would keep the processor busy.
+    void HideBar();
 
     void reject() override {}
 
