@@ -37,6 +37,14 @@ double BestOf(int runs, const std::function<double()>& measure)
     return best;
 }
 
+Comparison BestInTurns(int runs, const std::function<double()>& ours, const std::function<double()>& reference)
+{
+    Comparison best{ours(), reference()};
+    for (int run = 1; run < runs; ++run)
+        best = {std::min(best.Ours, ours()), std::min(best.Reference, reference())};
+    return best;
+}
+
 void Require(bool condition, const std::string& what)
 {
     if (!condition) {

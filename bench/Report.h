@@ -26,6 +26,15 @@ double Milliseconds(const std::function<void()>& work);
 /// The smallest of several measurements, which is the one least disturbed by the rest of the machine.
 double BestOf(int runs, const std::function<double()>& measure);
 
+struct Comparison
+{
+    double Ours;
+    double Reference;
+};
+
+/// The best of each. The two take turns, so that both meet the same load on the machine.
+Comparison BestInTurns(int runs, const std::function<double()>& ours, const std::function<double()>& reference);
+
 /// Ends the benchmark when the work that it timed did not give the right result.
 void Require(bool condition, const std::string& what);
 
