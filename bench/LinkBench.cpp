@@ -117,22 +117,25 @@ void MeasureWindow(Report& report, test::ScriptedPrompts& prompts)
     MeasureLog(report, console.Window());
 }
 
+double CommandsMs(int count)
+{
+    const BareCard card;
+    const EventPump pump;
+    CardLink link({.CommandPort = card.Port()}, pump);
+    link.Connect(QHostAddress::LocalHost);
+    Await([&] { return link.IsConnected(); }, "the connection");
+    return Milliseconds([&] {
+        for (int command = 0; command < count; ++command)
+            Require(link.SendCommandWithTimeout(CMD_STOP) == OK, "the answer");
+    });
+}
+
 void MeasureCommands(Report& report)
 {
     constexpr int Count = 1000;
 
-    const CardThread card;
-    const EventPump pump;
-    CardLink link(card.Options(), pump);
-    link.Connect(QHostAddress::LocalHost);
-    Await([&] { return link.IsConnected(); }, "the connection");
-
-    const auto sendCommands = [&] {
-        for (int command = 0; command < Count; ++command)
-            Require(link.SendCommandWithTimeout(CMD_STOP) == OK, "the card's answer");
-    };
     const auto [commandsMs, bareMs] = BestInTurns(
-        Runs, [&] { return Milliseconds(sendCommands); }, [] { return BareRoundTripsMs(Count); });
+        Runs, [] { return CommandsMs(Count); }, [] { return BareRoundTripsMs(Count); });
     report.Row("1,000 commands / bare round trips", commandsMs, bareMs, "ms", 3);
 }
 
