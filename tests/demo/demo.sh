@@ -14,7 +14,7 @@ The card is simulated, and whatever you change is thrown away when you close the
   Open GAMES, click ROCKFALL.TAP for its information, and double-click to mount it.
   Files to upload or convert are in $stage/tapes
   To launch a tape, with the deck empty, run this in another terminal:
-    XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR ${build@Q}/bin/Hopper '$stage/tapes/Night Train.tap'
+    XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR '$build/bin/Hopper' '$stage/tapes/Night Train.tap'
 END
 
 start_card
