@@ -1,13 +1,49 @@
 #include "console/foundation/windows/Look.h"
 
 #include "console/foundation/Language.h"
+#include "console/foundation/windows/Pictures.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QTranslator>
 
 namespace mirabo {
+namespace {
+
+/// Fusion, with message boxes whose pictures match the console's own.
+class ConsoleStyle : public QProxyStyle
+{
+public:
+    ConsoleStyle()
+        : QProxyStyle("Fusion")
+    {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 0 : QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (icon) {
+        case SP_MessageBoxCritical:
+            return LoadResourcePicture(Picture::Error);
+        case SP_MessageBoxInformation:
+            return LoadResourcePicture(Picture::Information);
+        case SP_MessageBoxQuestion:
+            return LoadResourcePicture(Picture::Question);
+        case SP_MessageBoxWarning:
+            return LoadResourcePicture(Picture::Warning);
+        default:
+            return QProxyStyle::standardIcon(icon, option, widget);
+        }
+    }
+};
+
+} // namespace
 
 void ApplyLook()
 {
@@ -25,7 +61,7 @@ void ApplyLook()
     }
     palette.setColor(QPalette::Disabled, QPalette::Base, face);
 
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new ConsoleStyle);
     QApplication::setPalette(palette);
 }
 
