@@ -2,6 +2,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# install_missing_packages [EXTRA PACKAGE...]
 install_missing_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian: install the equivalents of scripts/packages.txt yourself." >&2
@@ -9,9 +10,9 @@ install_missing_packages() {
     fi
 
     local package missing=()
-    while read -r package; do
+    for package in $(grep -v '^#' scripts/packages.txt) "$@"; do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
-    done < <(grep -Ev '^(#|$)' scripts/packages.txt)
+    done
     ((${#missing[@]})) || return 0
 
     echo "Installing ${missing[*]}"
