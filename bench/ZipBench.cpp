@@ -91,8 +91,9 @@ int Run()
         1, "rm -f *.zip", [] { return Compress("large.htap", "ours.zip"); }, "zip -q -6 theirs.zip large.htap");
     Shell("unzip -p ours.zip | cmp - large.htap");
     report.Row("Compressing at level 6 / zip -6", compressMs, zipMs, "ms", 1.2);
+    // Time is easily bought with a larger archive, so the race counts only at the same size.
     const auto megabytes = [](const char* path) { return static_cast<double>(QFileInfo(path).size()) / 1e6; };
-    report.Row("Size of the archive / zip -6", megabytes("ours.zip"), megabytes("theirs.zip"), "MB", 1.2);
+    report.Row("Size of the archive / zip -6", megabytes("ours.zip"), megabytes("theirs.zip"), "MB", 1.02);
 
     const auto [extractMs, unzipMs] = Race(
         3, "rm -rf ours theirs", [] { return Extract("theirs.zip", "ours"); }, "unzip -q theirs.zip -d theirs");

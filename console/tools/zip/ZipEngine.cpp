@@ -11,19 +11,23 @@ namespace {
 /// Negative for Deflate without a wrapper.
 constexpr int RawWindowBits = -MAX_WBITS;
 constexpr int MemoryLevel = 8;
-constexpr int ShortestMatch = 3;
-constexpr int GoodMatch = 32;
-constexpr int LongestMatch = 258;
 constexpr int HighestGreedyLevel = 4;
+constexpr int HighestGreedyZlibLevel = 3;
+constexpr int LongestMatch = 258;
 
+/// The first two are the class's own tuning numbers. The others are zlib's for that level, and decide how hard it
+/// searches: with them an archive comes out about as large as other programs make it at the same level.
 struct Tuning
 {
-    int SearchDepth;
+    int LazyLength;
     int NiceLength;
+    int GoodLength;
+    int SearchDepth;
 };
 
-constexpr Tuning TuningByLevel[] = {{0, 0},  {2, 8},   {6, 10},   {12, 14},  {24, 24},
-                                    {8, 30}, {16, 65}, {32, 130}, {64, 200}, {1000, 32768}};
+constexpr Tuning TuningByLevel[] = {{0, 0, 0, 0},        {2, 8, 4, 4},           {6, 10, 4, 8},    {12, 14, 4, 32},
+                                    {24, 24, 4, 16},     {8, 30, 8, 32},         {16, 65, 8, 128}, {32, 130, 8, 256},
+                                    {64, 200, 32, 1024}, {1000, 32768, 32, 4096}};
 
 /// Repeats zlib's step until it has consumed the block and has nothing more to give.
 bool Drain(z_stream& stream, int (*step)(z_streamp, int), int flush, QByteArrayView block, QByteArray& output,
@@ -61,14 +65,14 @@ QString EngineVersion()
 Compressor::Compressor(int level)
     : m_Stream(std::make_unique<z_stream>())
 {
-    if (deflateInit2(m_Stream.get(), level, Z_DEFLATED, RawWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
+    // The level chooses how zlib matches, and the tuning replaces everything else that it implies.
+    const int zlibLevel = level == HighestGreedyLevel ? HighestGreedyZlibLevel : level;
+    if (deflateInit2(m_Stream.get(), zlibLevel, Z_DEFLATED, RawWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
         throw ArchiveFailure("Cannot init deflate compressor");
 
     const Tuning& tuning = TuningByLevel[level];
-    const int niceLength = std::min(tuning.NiceLength, LongestMatch);
-    // zlib looks for a better match only while the one in hand is shorter than this.
-    const int lazyLength = level <= HighestGreedyLevel ? ShortestMatch : niceLength;
-    deflateTune(m_Stream.get(), GoodMatch, lazyLength, niceLength, tuning.SearchDepth);
+    deflateTune(m_Stream.get(), tuning.GoodLength, std::min(tuning.LazyLength, LongestMatch),
+                std::min(tuning.NiceLength, LongestMatch), tuning.SearchDepth);
 }
 
 Compressor::~Compressor()

@@ -42,7 +42,8 @@ void SeekToData(VfsFile& archive, const ZipEntry& entry, int number)
     archive.pvVfsSeek(header->NameLength + header->ExtraLength, SeekOrigin::Current);
 
     const bool claimsContent = entry.Size > 0 || entry.Crc32 != 0 || entry.LengthUnknown;
-    if (entry.CompressedSize == 0 && claimsContent && !entry.IsFolder())
+    // Some programs give a folder a size. Its name tells it from a file whose attributes are damaged.
+    if (entry.CompressedSize == 0 && claimsContent && !entry.FileName.endsWith('\\'))
         throw ArchiveFailure(QString("Invalid archive. The data of entry %1 cannot be located").arg(number));
 }
 

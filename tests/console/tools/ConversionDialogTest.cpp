@@ -17,56 +17,56 @@ class ConversionDialogTest : public testing::Test
 protected:
     void Open(const QString& translator)
     {
-        m_Dialog.emplace(m_Prompts, nullptr, translator);
-        m_Dialog->show();
+        Window.emplace(User, nullptr, translator);
+        Window->show();
     }
 
-    void Choose(const QString& list, const QString& text) { Find<QComboBox>(*m_Dialog, list).setCurrentText(text); }
+    void Choose(const QString& list, const QString& text) { Find<QComboBox>(*Window, list).setCurrentText(text); }
 
     void Convert(TextId result)
     {
-        m_Prompts.ExpectChooser(m_Input);
-        m_Prompts.Expect(result);
-        Click(*m_Dialog, "GlossButton1");
+        User.ExpectChooser(InputPath);
+        User.Expect(result);
+        Click(*Window, "GlossButton1");
     }
 
     QStringList Listed() const
     {
         QStringList lines;
-        const auto& list = Find<QListWidget>(*m_Dialog, "List1");
+        const auto& list = Find<QListWidget>(*Window, "List1");
         for (int row = 0; row < list.count(); ++row)
             lines += list.item(row)->text();
         return lines;
     }
 
-    ScriptedPrompts m_Prompts;
-    const QString m_Input = WriteFile(ScratchPath("a\" -s \"b.htap"), SampleHtap("ROCKFALL"));
-    std::optional<ConversionDialog> m_Dialog;
+    ScriptedPrompts User;
+    const QString InputPath = WriteFile(ScratchPath("a\" -s \"b.htap"), SampleHtap("ROCKFALL"));
+    std::optional<ConversionDialog> Window;
 };
 
 TEST_F(ConversionDialogTest, RunsTheRealTranslator)
 {
     Open(BuildPath("bin/Lexigon"));
     Convert(TextId::TranslatorDone);
-    EXPECT_TRUE(ReadFile(m_Input.chopped(4) + "tap").startsWith("C64-TAPE-RAW\1"));
+    EXPECT_TRUE(ReadFile(InputPath.chopped(4) + "tap").startsWith("C64-TAPE-RAW\1"));
     EXPECT_THAT(Listed(), testing::Not(testing::IsEmpty()));
 
-    WriteFile(m_Input, SampleTap("ROCKFALL"));
+    WriteFile(InputPath, SampleTap("ROCKFALL"));
     Convert(TextId::TranslatorNotHtap);
-    EXPECT_EQ(m_Prompts.Shown[0].Icon, MessageIcon::Information);
-    EXPECT_EQ(m_Prompts.Shown[1].Icon, MessageIcon::Critical);
+    EXPECT_EQ(User.Shown[0].Icon, MessageIcon::Information);
+    EXPECT_EQ(User.Shown[1].Icon, MessageIcon::Critical);
 }
 
 TEST_F(ConversionDialogTest, TheChoicesBecomeOptions)
 {
     Open(WriteStandIn(R"(printf 'one\r\n\ntwo\nunfinished')"));
-    auto& speed = Find<QSlider>(*m_Dialog, "Slider1");
+    auto& speed = Find<QSlider>(*Window, "Slider1");
     const auto options = [&] {
         Convert(TextId::TranslatorDone);
-        return StandInArguments().replace(m_Input, "input");
+        return StandInArguments().replace(InputPath, "input");
     };
 
-    EXPECT_FALSE(Find(*m_Dialog, "Combo4").isEnabled());
+    EXPECT_FALSE(Find(*Window, "Combo4").isEnabled());
     EXPECT_EQ(options(), "-f|input|-t|TAPV1|");
     EXPECT_THAT(Listed(), testing::ElementsAre("one", "", "two"));
 
@@ -74,13 +74,13 @@ TEST_F(ConversionDialogTest, TheChoicesBecomeOptions)
     Choose("Combo3", "TAP V2");
     EXPECT_EQ(options(), "-f|input|-t|TAPV2|-c|1.05|");
 
-    Click(*m_Dialog, "Check1");
+    Click(*Window, "Check1");
     EXPECT_FALSE(speed.isEnabled());
     Choose("Combo3", "VCD");
     EXPECT_EQ(options(), "-f|input|-t|VCD|-s|");
 
     Choose("Combo3", "WAV");
-    EXPECT_FALSE(speed.isEnabled() || Find(*m_Dialog, "Check1").isEnabled());
+    EXPECT_FALSE(speed.isEnabled() || Find(*Window, "Check1").isEnabled());
     EXPECT_EQ(options(), "-f|input|-t|WAV192|-a|75|");
     Choose("Combo4", "44100 Hz (23us)");
     Choose("Combo1", "100%");
@@ -93,15 +93,15 @@ TEST_F(ConversionDialogTest, TheChoicesBecomeOptions)
 TEST_F(ConversionDialogTest, NoFailureIsReportedAsASuccess)
 {
     Open(WriteStandIn("echo begun; kill -KILL $$"));
-    m_Prompts.ExpectChooser({});
-    Click(*m_Dialog, "GlossButton1");
+    User.ExpectChooser({});
+    Click(*Window, "GlossButton1");
     EXPECT_EQ(StandInArguments(), "");
 
     Convert(TextId::TranslatorCrashed);
     EXPECT_THAT(Listed(), testing::ElementsAre("begun"));
 
     QFile::remove(WriteStandIn({}));
-    m_Prompts.Expect("File or command not found");
+    User.Expect("File or command not found");
     Convert(TextId::TranslatorNotStarted);
     EXPECT_THAT(Listed(), testing::IsEmpty());
 

@@ -19,16 +19,16 @@ using testing::ElementsAre;
 class FileConverterTest : public testing::Test
 {
 protected:
-    FileConverterTest() { m_Settings.WavPrgPath = WriteStandIn(R"(for last; do :; done; cat "$1" > "$last"; exit 1)"); }
+    FileConverterTest() { Options.WavPrgPath = WriteStandIn(R"(for last; do :; done; cat "$1" > "$last"; exit 1)"); }
 
-    QString Convert(QString path, bool fastTurbo = false) { return m_Converter.ConvertFile(path, fastTurbo); }
+    QString Convert(QString path, bool fastTurbo = false) { return Converter.ConvertFile(path, fastTurbo); }
 
     QString ConvertArchive(const QByteArray& archive, const std::function<void(QTreeWidget&)>& drive)
     {
-        m_Path = WriteFile(ScratchPath("games.ZIP"), archive);
+        ChosenPath = WriteFile(ScratchPath("games.ZIP"), archive);
         QString result;
         InDialog(
-            "Form15", [&] { result = m_Converter.ConvertFile(m_Path, false); },
+            "Form15", [&] { result = Converter.ConvertFile(ChosenPath, false); },
             [&](QWidget& chooser) { drive(Find<QTreeWidget>(chooser, "TreeView1")); });
         return result;
     }
@@ -42,12 +42,12 @@ protected:
         QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, centre);
     }
 
-    ScriptedPrompts m_Prompts;
-    Settings m_Settings;
-    QWidget m_MainWindow;
-    const QString m_Data = GetAppDataFolder();
-    FileConverter m_Converter{m_Data, m_Settings, m_Prompts, m_MainWindow};
-    QString m_Path;
+    ScriptedPrompts User;
+    Settings Options;
+    QWidget MainWindow;
+    const QString DataFolder = GetAppDataFolder();
+    FileConverter Converter{DataFolder, Options, User, MainWindow};
+    QString ChosenPath;
 };
 
 TEST_F(FileConverterTest, TapesAndFirmwarePassAndOtherFilesAreRefused)
@@ -55,7 +55,7 @@ TEST_F(FileConverterTest, TapesAndFirmwarePassAndOtherFilesAreRefused)
     for (const char* path : {"/a.tap", "/a.DMP", "/a.hTap", "/updateb.pak"})
         EXPECT_EQ(Convert(path), path);
     for (const char* path : {"/a.ndx", "/tap", ""}) {
-        m_Prompts.Expect(TextId::UnsupportedFile);
+        User.Expect(TextId::UnsupportedFile);
         EXPECT_EQ(Convert(path), "");
     }
 }
@@ -81,17 +81,17 @@ TEST_F(FileConverterTest, ProgramsGoThroughTheConverter)
         {"a.t64", C16Ntsc, true, true, "-m|c16ntsc|-T|102", "a.fast.tap"}};
 
     for (const auto& row : cases) {
-        m_Settings.CbmBoxType = row.Box;
-        m_Settings.FastTurbo = row.TurboSet;
+        Options.CbmBoxType = row.Box;
+        Options.FastTurbo = row.TurboSet;
         const QString input = WriteFile(ScratchPath(row.Input), "program");
-        const QString output = m_Data + '/' + row.Output;
+        const QString output = DataFolder + '/' + row.Output;
         EXPECT_EQ(Convert(QDir().relativeFilePath(input), row.TurboAsked), output);
         const QString arguments = StandInArguments();
         EXPECT_EQ(QDir::cleanPath(arguments.section('|', 0, 0)), input);
         EXPECT_EQ(arguments.section('|', 1), row.Options + "|-t|" + output + '|');
 
         EXPECT_TRUE(FileExists(output));
-        m_Converter.DeleteConvertedTempFile();
+        Converter.DeleteConvertedTempFile();
         EXPECT_FALSE(FileExists(output));
     }
 }
@@ -99,14 +99,14 @@ TEST_F(FileConverterTest, ProgramsGoThroughTheConverter)
 TEST_F(FileConverterTest, OnlyATapeThatTheConverterFinishedIsReturned)
 {
     for (const char* commands : {"true", R"(for last; do :; done; echo half > "$last"; kill -KILL $$)"}) {
-        WriteFile(m_Data + "/a.tap", "an older tape");
+        WriteFile(DataFolder + "/a.tap", "an older tape");
         WriteStandIn(commands);
-        m_Prompts.Expect(TextId::ConverterFailed);
+        User.Expect(TextId::ConverterFailed);
         EXPECT_EQ(Convert("/a.prg"), "");
-        EXPECT_FALSE(FileExists(m_Data + "/a.tap"));
+        EXPECT_FALSE(FileExists(DataFolder + "/a.tap"));
     }
-    QFile::remove(m_Settings.WavPrgPath);
-    m_Prompts.Expect(TextId::ConverterMissing);
+    QFile::remove(Options.WavPrgPath);
+    User.Expect(TextId::ConverterMissing);
     EXPECT_EQ(Convert("/a.prg"), "");
 }
 
@@ -126,9 +126,9 @@ TEST_F(FileConverterTest, AProgramIsChosenFromAnArchiveAndConverted)
         DoubleClick(tree, "b.prg");
     });
 
-    EXPECT_THAT(m_Prompts.Opened, ElementsAre(GetTempFolder() + "README.TXT"));
-    EXPECT_EQ(m_Path, GetTempFolder() + "games/b.prg");
-    EXPECT_EQ(result, m_Data + "/b.tap");
+    EXPECT_THAT(User.Opened, ElementsAre(GetTempFolder() + "README.TXT"));
+    EXPECT_EQ(ChosenPath, GetTempFolder() + "games/b.prg");
+    EXPECT_EQ(result, DataFolder + "/b.tap");
     EXPECT_EQ(ReadFile(result), "program");
 }
 
@@ -140,18 +140,18 @@ TEST_F(FileConverterTest, OnlyAnEntryThatCameOutWholeIsReturnedOrOpened)
     const QString result = ConvertArchive(archive, [&](QTreeWidget& tree) {
         DoubleClick(tree, "a.txt");
         for (const char* name : {"b.tap", "c.txt"}) {
-            m_Prompts.Expect(GetLangString(TextId::ArchiveError, "CRC check failed"));
+            User.Expect(GetLangString(TextId::ArchiveError, "CRC check failed"));
             DoubleClick(tree, name);
         }
         QTest::keyClick(&tree, Qt::Key_End);
         QTest::keyClick(&tree, Qt::Key_Return);
     });
     EXPECT_EQ(result, GetTempFolder() + "d.tap");
-    EXPECT_THAT(m_Prompts.Opened, ElementsAre(GetTempFolder() + "a.txt"));
+    EXPECT_THAT(User.Opened, ElementsAre(GetTempFolder() + "a.txt"));
 
     EXPECT_EQ(ConvertArchive(archive, [](QTreeWidget& tree) { QTest::keyClick(&tree, Qt::Key_Escape); }), "");
 
-    m_Prompts.Expect(GetLangString(TextId::ArchiveError, "Invalid archive"));
+    User.Expect(GetLangString(TextId::ArchiveError, "Invalid archive"));
     EXPECT_EQ(Convert(WriteFile(ScratchPath("noise.zip"), RandomBytes(100))), "");
 }
 

@@ -14,22 +14,22 @@ constexpr int Piece = 131'072;
 class HttpDownloadTest : public testing::Test
 {
 protected:
-    HttpDownloadTest() { m_Server.Files["/file"] = m_File; }
+    HttpDownloadTest() { Server.Files["/file"] = Content; }
 
     int Download(const QString& url)
     {
-        m_Server.Requests.clear();
-        m_Percents.clear();
-        WriteFile(m_Local, "older");
-        return HttpDownloadFile(url, m_Local, m_Pump, [this](int percent) { m_Percents += percent; });
+        Server.Requests.clear();
+        Percents.clear();
+        WriteFile(LocalPath, "older");
+        return HttpDownloadFile(url, LocalPath, Pump, [this](int percent) { Percents += percent; });
     }
 
     int DownloadWithAnswer(int request, const QByteArray& answer)
     {
-        m_Server.Misbehave = [=, this](const HttpRequest&) {
-            return m_Server.Requests.size() == request ? std::optional(answer) : std::nullopt;
+        Server.Misbehave = [=, this](const HttpRequest&) {
+            return Server.Requests.size() == request ? std::optional(answer) : std::nullopt;
         };
-        return Download(m_Server.Url("/file"));
+        return Download(Server.Url("/file"));
     }
 
     static QByteArray Partial(const QByteArray& range, int length)
@@ -37,37 +37,37 @@ protected:
         return HttpResponse(206, QByteArray(length, 'x'), {"Content-Range: bytes " + range});
     }
 
-    HttpsServer m_Server;
-    EventPump m_Pump;
-    const QByteArray m_File = RandomBytes(200'000);
-    const QString m_Local = ScratchPath("local");
-    QList<int> m_Percents;
+    HttpsServer Server;
+    EventPump Pump;
+    const QByteArray Content = RandomBytes(200'000);
+    const QString LocalPath = ScratchPath("local");
+    QList<int> Percents;
 };
 
 TEST_F(HttpDownloadTest, FetchesOverlappingPieces)
 {
-    ASSERT_EQ(Download(m_Server.Url("/file")), DownloadComplete);
-    ASSERT_EQ(m_Server.Requests.size(), 2);
-    EXPECT_EQ(m_Server.Requests[0].Headers["range"], "bytes=0-131072");
-    EXPECT_EQ(m_Server.Requests[1].Headers["range"], "bytes=131072-262144");
-    EXPECT_EQ(m_Server.Requests[1].Headers["content-type"], "application/octet-stream");
-    EXPECT_THAT(m_Percents, ElementsAre(65, 99));
+    ASSERT_EQ(Download(Server.Url("/file")), DownloadComplete);
+    ASSERT_EQ(Server.Requests.size(), 2);
+    EXPECT_EQ(Server.Requests[0].Headers["range"], "bytes=0-131072");
+    EXPECT_EQ(Server.Requests[1].Headers["range"], "bytes=131072-262144");
+    EXPECT_EQ(Server.Requests[1].Headers["content-type"], "application/octet-stream");
+    EXPECT_THAT(Percents, ElementsAre(65, 99));
 
     for (const auto& [size, requests] : {std::pair{0, 1}, {1, 1}, {Piece, 1}, {Piece + 1, 1}, {2 * Piece + 2, 3}}) {
-        m_Server.Files["/file"] = RandomBytes(size);
-        EXPECT_EQ(Download(m_Server.Url("/file")), DownloadComplete) << size;
-        EXPECT_EQ(ReadFile(m_Local), RandomBytes(size));
-        EXPECT_EQ(m_Server.Requests.size(), requests);
+        Server.Files["/file"] = RandomBytes(size);
+        EXPECT_EQ(Download(Server.Url("/file")), DownloadComplete) << size;
+        EXPECT_EQ(ReadFile(LocalPath), RandomBytes(size));
+        EXPECT_EQ(Server.Requests.size(), requests);
     }
 }
 
 TEST_F(HttpDownloadTest, OtherStatusesEndTheDownload)
 {
     for (const auto& [status, result] : {std::pair{200, 200}, {403, 403}, {404, 404}, {500, DownloadBroken}}) {
-        EXPECT_EQ(DownloadWithAnswer(1, HttpResponse(status, m_File)), result);
-        EXPECT_EQ(ReadFile(m_Local), "");
+        EXPECT_EQ(DownloadWithAnswer(1, HttpResponse(status, Content)), result);
+        EXPECT_EQ(ReadFile(LocalPath), "");
     }
-    EXPECT_EQ(HttpDownloadFile(m_Server.Url("/file"), ScratchPath("no/folder"), m_Pump), DownloadBroken);
+    EXPECT_EQ(HttpDownloadFile(Server.Url("/file"), ScratchPath("no/folder"), Pump), DownloadBroken);
 }
 
 TEST_F(HttpDownloadTest, AServerThatLiesOrStallsGetsNothingStored)
@@ -87,20 +87,20 @@ TEST_F(HttpDownloadTest, AServerThatLiesOrStallsGetsNothingStored)
     for (const auto& [request, answer] : cases) {
         SCOPED_TRACE(answer.left(90).toStdString());
         EXPECT_EQ(DownloadWithAnswer(request, answer), DownloadBroken);
-        EXPECT_EQ(m_Server.Requests.size(), request);
-        EXPECT_EQ(ReadFile(m_Local), m_File.left(request == 1 ? 0 : Piece + 1));
+        EXPECT_EQ(Server.Requests.size(), request);
+        EXPECT_EQ(ReadFile(LocalPath), Content.left(request == 1 ? 0 : Piece + 1));
     }
 }
 
 TEST_F(HttpDownloadTest, OnlyVerifiedHttpsIsSpoken)
 {
     const auto redirect = [](const QString& url) { return HttpResponse(302, {}, {"Location: " + url.toLatin1()}); };
-    EXPECT_EQ(DownloadWithAnswer(1, redirect(m_Server.Url("/file"))), DownloadComplete);
-    EXPECT_EQ(ReadFile(m_Local), m_File);
+    EXPECT_EQ(DownloadWithAnswer(1, redirect(Server.Url("/file"))), DownloadComplete);
+    EXPECT_EQ(ReadFile(LocalPath), Content);
 
     QTcpServer plain;
     ASSERT_TRUE(plain.listen(QHostAddress::LocalHost));
-    for (const QString& url : {QString("http://127.0.0.1:%1/file").arg(plain.serverPort()), "file://" + m_Local}) {
+    for (const QString& url : {QString("http://127.0.0.1:%1/file").arg(plain.serverPort()), "file://" + LocalPath}) {
         EXPECT_EQ(Download(url), DownloadBroken);
         EXPECT_EQ(DownloadWithAnswer(1, redirect(url)), DownloadBroken);
     }

@@ -17,8 +17,8 @@ QByteArray ArchiveOf(const NamedBytes& entries, int level)
 
 ZipTest::ZipTest()
 {
-    QObject::connect(&m_Zip, &cZipContainer::Error, [this](int index, const QString&, const QString& description) {
-        m_Errors += QString::number(index) + ": " + description;
+    QObject::connect(&Zip, &cZipContainer::Error, [this](int index, const QString&, const QString& description) {
+        Errors += QString::number(index) + ": " + description;
     });
 }
 
@@ -45,8 +45,8 @@ QStringList ZipTest::FilesBelow(const QString& folder)
 QStringList ZipTest::Names() const
 {
     QStringList names;
-    for (int index = 0; index < m_Zip.FileCount(); ++index)
-        names += m_Zip.FileInfo(index)->FileName;
+    for (int index = 0; index < Zip.FileCount(); ++index)
+        names += Zip.FileInfo(index)->FileName;
     return names;
 }
 

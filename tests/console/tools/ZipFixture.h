@@ -24,8 +24,8 @@ protected:
 
     QStringList Names() const;
 
-    cZipContainer m_Zip;
-    QStringList m_Errors; ///< Like "2: CRC check failed", with the entry's index.
+    cZipContainer Zip;
+    QStringList Errors; ///< Like "2: CRC check failed", with the entry's index.
 };
 
 } // namespace mirabo::test

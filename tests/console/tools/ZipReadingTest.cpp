@@ -20,6 +20,7 @@ constexpr int MethodField = 10;
 constexpr int CrcField = 16;
 constexpr int CompressedSizeField = 20;
 constexpr int SizeField = 24;
+constexpr int AttributesField = 38;
 constexpr int OffsetField = 42;
 
 class ZipReading : public ZipTest
@@ -33,8 +34,8 @@ protected:
 
     static QByteArray WithoutDirectory(const QByteArray& archive) { return archive.left(archive.indexOf("PK\1\2")); }
 
-    const QByteArray m_Tape = SampleTap("ROCKFALL");
-    const QString m_Out = ScratchPath("out");
+    const QByteArray Tape = SampleTap("ROCKFALL");
+    const QString OutFolder = ScratchPath("out");
 };
 
 TEST_F(ZipReading, ReadsWhatZipWrites)
@@ -42,7 +43,7 @@ TEST_F(ZipReading, ReadsWhatZipWrites)
     const NamedBytes files = {{"empty.txt", ""},
                               {"games/blank.tap", QByteArray(3'000'000, '0')},
                               {"games/noise.dmp", RandomBytes(200'000)},
-                              {"games/old/a b.tap", m_Tape}};
+                              {"games/old/a b.tap", Tape}};
     for (const auto& [name, bytes] : files)
         WriteFile(ScratchPath("in/" + name), bytes);
     Shell("mkdir in/bare && touch -d '1984-06-05 17:43:28' in/empty.txt");
@@ -51,28 +52,28 @@ TEST_F(ZipReading, ReadsWhatZipWrites)
     for (const char* options : {"-0 ../a.zip .", "-9 ../a.zip .", "- . | cat > ../a.zip"}) {
         SCOPED_TRACE(options);
         Shell(QString("rm -rf out a.zip && cd in && zip -qr ") + options);
-        ASSERT_TRUE(m_Zip.OpenArchive(ScratchPath("a.zip")));
-        EXPECT_EQ(m_Zip.FileInfo(static_cast<int>(Names().indexOf("empty.txt")))->LastModified,
+        ASSERT_TRUE(Zip.OpenArchive(ScratchPath("a.zip")));
+        EXPECT_EQ(Zip.FileInfo(static_cast<int>(Names().indexOf("empty.txt")))->LastModified,
                   QDateTime({1984, 6, 5}, {17, 43, 28}));
-        EXPECT_FALSE(m_Zip.FileInfo(-1) || m_Zip.FileInfo(m_Zip.FileCount()));
-        EXPECT_TRUE(m_Zip.Extract(m_Out));
+        EXPECT_FALSE(Zip.FileInfo(-1) || Zip.FileInfo(Zip.FileCount()));
+        EXPECT_TRUE(Zip.Extract(OutFolder));
         Shell("diff -r in out");
     }
-    EXPECT_THAT(m_Errors, IsEmpty());
+    EXPECT_THAT(Errors, IsEmpty());
 }
 
 TEST_F(ZipReading, CleansNames)
 {
-    ASSERT_TRUE(m_Zip.OpenArchive(ArchiveOf({{"dir/a:b\t?.prg", ""}, {"città.tap", ""}, {"€ Ж.tap", ""}, {"d/", ""}})));
+    ASSERT_TRUE(Zip.OpenArchive(ArchiveOf({{"dir/a:b\t?.prg", ""}, {"città.tap", ""}, {"€ Ж.tap", ""}, {"d/", ""}})));
     EXPECT_THAT(Names(), ElementsAre("dir\\a_b__.prg", "città.tap", "€ _.tap", "d\\"));
 }
 
 TEST_F(ZipReading, FiltersSelectEntries)
 {
-    ASSERT_TRUE(m_Zip.OpenArchive(
+    ASSERT_TRUE(Zip.OpenArchive(
         ArchiveOf({{"a.prg", "0"}, {"games/a.prg", "1"}, {"games/s1/b.PRG", "2"}, {"games/c.tap", "3"}})));
     std::vector<int> extracted;
-    QObject::connect(&m_Zip, &cZipContainer::ExtractComplete, [&](int index) { extracted.push_back(index); });
+    QObject::connect(&Zip, &cZipContainer::ExtractComplete, [&](int index) { extracted.push_back(index); });
 
     const std::pair<ZipFilter, std::vector<int>> cases[] = {{{}, {0, 1, 2, 3}},
                                                             {2, {2}},
@@ -83,7 +84,7 @@ TEST_F(ZipReading, FiltersSelectEntries)
                                                             {QString("?.TAP;b.*"), {2, 3}}};
     for (const auto& [filter, expected] : cases) {
         extracted.clear();
-        EXPECT_EQ(m_Zip.Extract(m_Out, filter), !expected.empty());
+        EXPECT_EQ(Zip.Extract(OutFolder, filter), !expected.empty());
         EXPECT_EQ(extracted, expected);
     }
 }
@@ -91,31 +92,31 @@ TEST_F(ZipReading, FiltersSelectEntries)
 TEST_F(ZipReading, HandlersRedirectSkipAndCancel)
 {
     const QByteArray noise = RandomBytes(100'000);
-    ASSERT_TRUE(m_Zip.OpenArchive(ArchiveOf({{"moved", noise}, {"skipped", "x"}, {"empty", ""}, {"cut", "new"}})));
-    WriteFile(m_Out + "/cut", "old");
-    QObject::connect(&m_Zip, &cZipContainer::BeforeExtract, [&](int index, ZipFile& file, bool& skip) {
+    ASSERT_TRUE(Zip.OpenArchive(ArchiveOf({{"moved", noise}, {"skipped", "x"}, {"empty", ""}, {"cut", "new"}})));
+    WriteFile(OutFolder + "/cut", "old");
+    QObject::connect(&Zip, &cZipContainer::BeforeExtract, [&](int index, ZipFile& file, bool& skip) {
         if (index == 0)
-            file = m_Out + "/else/where";
+            file = OutFolder + "/else/where";
         skip = index == 1;
     });
     QStringList progress;
-    QObject::connect(&m_Zip, &cZipContainer::Progress, [&](int index, qint64 current, qint64 total, bool& cancel) {
+    QObject::connect(&Zip, &cZipContainer::Progress, [&](int index, qint64 current, qint64 total, bool& cancel) {
         progress += QString("%1:%2/%3").arg(index).arg(current).arg(total);
         cancel = index == 3;
     });
 
-    EXPECT_TRUE(m_Zip.Extract(m_Out));
+    EXPECT_TRUE(Zip.Extract(OutFolder));
     EXPECT_THAT(progress, ElementsAre("0:0/100000", "0:65536/100000", "0:100000/100000", "2:1/1", "3:0/3"));
-    EXPECT_EQ(m_Zip.LastError(), "User cancelled");
-    EXPECT_THAT(m_Errors, IsEmpty());
+    EXPECT_EQ(Zip.LastError(), "User cancelled");
+    EXPECT_THAT(Errors, IsEmpty());
     EXPECT_THAT(FilesBelow("out"), ElementsAre("cut", "else/where", "empty"));
-    EXPECT_EQ(ReadFile(m_Out + "/else/where"), noise);
-    EXPECT_EQ(ReadFile(m_Out + "/cut"), "old");
+    EXPECT_EQ(ReadFile(OutFolder + "/else/where"), noise);
+    EXPECT_EQ(ReadFile(OutFolder + "/cut"), "old");
 }
 
 TEST_F(ZipReading, ADamagedEntryIsReportedAndTheNextIsExtracted)
 {
-    const QByteArray sound = ArchiveOf({{"a", m_Tape}, {"b", m_Tape}});
+    const QByteArray sound = ArchiveOf({{"a", Tape}, {"b", Tape}});
     constexpr int DataStart = 31;
     constexpr int FlagsField = 8;
     const std::pair<QByteArray, QStringList> cases[] = {
@@ -124,38 +125,40 @@ TEST_F(ZipReading, ADamagedEntryIsReportedAndTheNextIsExtracted)
         {WithField(sound, FlagsField, ZipFlag::Encrypted | ZipMethod::Deflated << 16), {"0: Unsupported encryption"}},
         {WithField(sound, MethodField, 12), {"0: Unsupported compression method 12", "0: CRC check failed"}},
         {WithField(sound, CompressedSizeField, 0), {"0: Invalid archive. The data of entry 1 cannot be located"}},
+        {WithField(WithField(sound, CompressedSizeField, 0), AttributesField, ZipAttribute::VolumeLabel),
+         {"0: Invalid archive. The data of entry 1 cannot be located"}},
         {WithField(sound, CompressedSizeField, 0x7FFFFFFF), {"0: Error reading archive"}},
         {WithField(sound, SizeField, 10), {"0: Error decompressing"}},
         {QByteArray(sound).replace(DataStart, 1, "\xFF"), {"0: Error decompressing"}}};
     for (const auto& [archive, errors] : cases) {
-        m_Errors.clear();
-        QDir(m_Out).removeRecursively();
-        ASSERT_TRUE(m_Zip.OpenArchive(archive));
-        EXPECT_TRUE(m_Zip.Extract(m_Out));
-        EXPECT_EQ(m_Errors, errors);
-        EXPECT_EQ(ReadFile(m_Out + "/b"), m_Tape);
+        Errors.clear();
+        QDir(OutFolder).removeRecursively();
+        ASSERT_TRUE(Zip.OpenArchive(archive));
+        EXPECT_TRUE(Zip.Extract(OutFolder));
+        EXPECT_EQ(Errors, errors);
+        EXPECT_EQ(ReadFile(OutFolder + "/b"), Tape);
     }
 }
 
 TEST_F(ZipReading, TheErrorHandlerCanStopAnOperationButNotSaveOne)
 {
-    EXPECT_FALSE(m_Zip.Extract(m_Out));
-    EXPECT_THAT(m_Errors, ElementsAre("-1: Archive not opened"));
+    EXPECT_FALSE(Zip.Extract(OutFolder));
+    EXPECT_THAT(Errors, ElementsAre("-1: Archive not opened"));
 
     const QByteArray archive = ArchiveOf({{"a", "1"}, {"b", "2"}});
-    ASSERT_TRUE(m_Zip.OpenArchive(WithField(archive, CrcField, 1)));
+    ASSERT_TRUE(Zip.OpenArchive(WithField(archive, CrcField, 1)));
     QStringList sources;
-    QObject::connect(&m_Zip, &cZipContainer::Error, [&](int, QString& source, QString& description, bool& cancel) {
+    QObject::connect(&Zip, &cZipContainer::Error, [&](int, QString& source, QString& description, bool& cancel) {
         sources += source;
         description.prepend("Oh. ");
         cancel = !cancel;
     });
 
-    EXPECT_FALSE(m_Zip.OpenArchive(WithField(archive, 0, 0)));
-    EXPECT_EQ(m_Zip.LastError(), "Oh. Invalid archive. Entry 1 has invalid signature");
-    EXPECT_FALSE(m_Zip.OpenArchive(m_Out));
-    EXPECT_EQ(m_Zip.LastError(), "Oh. [2] No such file or directory (" + m_Out + ")");
-    EXPECT_FALSE(m_Zip.Extract(m_Out));
+    EXPECT_FALSE(Zip.OpenArchive(WithField(archive, 0, 0)));
+    EXPECT_EQ(Zip.LastError(), "Oh. Invalid archive. Entry 1 has invalid signature");
+    EXPECT_FALSE(Zip.OpenArchive(OutFolder));
+    EXPECT_EQ(Zip.LastError(), "Oh. [2] No such file or directory (" + OutFolder + ")");
+    EXPECT_FALSE(Zip.Extract(OutFolder));
     EXPECT_THAT(FilesBelow("out"), ElementsAre("a"));
     EXPECT_THAT(sources, ElementsAre("cZipContainer.OpenArchive", "cZipContainer.OpenArchive\r\npvVfsOpen",
                                      "cZipContainer.Extract\r\ncZipContainer"));
@@ -165,40 +168,40 @@ TEST_F(ZipReading, NothingIsWrittenOutsideTheTargetFolder)
 {
     const QString victim = WriteFile(ScratchPath("victim"), "precious");
     Shell("mkdir out && ln -s ../victim out/link");
-    ASSERT_TRUE(m_Zip.OpenArchive(
+    ASSERT_TRUE(Zip.OpenArchive(
         ArchiveOf({{"../victim", "x"}, {"a/../../victim", "x"}, {victim, "x"}, {"..a", "x"}, {"link", "x"}})));
 
-    EXPECT_TRUE(m_Zip.Extract(m_Out));
-    EXPECT_EQ(m_Errors.filter("outside the target folder").size(), 3);
+    EXPECT_TRUE(Zip.Extract(OutFolder));
+    EXPECT_EQ(Errors.filter("outside the target folder").size(), 3);
     EXPECT_THAT(FilesBelow({}), ElementsAre("out/..a", "out/link", "victim"));
     EXPECT_EQ(ReadFile(victim), "precious");
 }
 
 TEST_F(ZipReading, TargetsThatCannotBeWrittenAreErrors)
 {
-    ASSERT_TRUE(m_Zip.OpenArchive(ArchiveOf({{"a", m_Tape}})));
+    ASSERT_TRUE(Zip.OpenArchive(ArchiveOf({{"a", Tape}})));
     const QString file = WriteFile(ScratchPath("file"), "");
-    EXPECT_FALSE(m_Zip.Extract(file + "/below"));
-    EXPECT_FALSE(m_Zip.Extract(QByteArray()));
+    EXPECT_FALSE(Zip.Extract(file + "/below"));
+    EXPECT_FALSE(Zip.Extract(QByteArray()));
 
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit tiny{100, usual.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool extracted = m_Zip.Extract(m_Out);
+    const bool extracted = Zip.Extract(OutFolder);
     setrlimit(RLIMIT_FSIZE, &usual);
     EXPECT_FALSE(extracted);
-    EXPECT_THAT(m_Errors, ElementsAre("0: File already exists (" + file + ")", "0: Invalid byte array",
-                                      "0: [27] File too large (" + m_Out + "/a)"));
+    EXPECT_THAT(Errors, ElementsAre("0: File already exists (" + file + ")", "0: Invalid byte array",
+                                    "0: [27] File too large (" + OutFolder + "/a)"));
 }
 
 TEST_F(ZipReading, AnEntryCanGoToStandardOutput)
 {
-    ASSERT_TRUE(m_Zip.OpenArchive(ArchiveOf({{"a", "hello"}})));
-    QObject::connect(&m_Zip, &cZipContainer::BeforeExtract, [](int, ZipFile& file) { file = QString("STDOUT:"); });
+    ASSERT_TRUE(Zip.OpenArchive(ArchiveOf({{"a", "hello"}})));
+    QObject::connect(&Zip, &cZipContainer::BeforeExtract, [](int, ZipFile& file) { file = QString("STDOUT:"); });
     testing::internal::CaptureStdout();
-    const bool extracted = m_Zip.Extract(m_Out);
+    const bool extracted = Zip.Extract(OutFolder);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "hello");
     EXPECT_TRUE(extracted);
 }
@@ -207,68 +210,68 @@ TEST_F(ZipReading, WithoutAnEndRecordTheLocalHeadersAreWalked)
 {
     for (const int length : {10'000, 10'001}) {
         cZipContainer writer;
-        writer.AddFile(m_Tape, "a");
-        writer.AddFile(m_Tape, "b");
+        writer.AddFile(Tape, "a");
+        writer.AddFile(Tape, "b");
         QByteArray archive;
         ASSERT_TRUE(writer.CompressArchive(&archive, QString(length, u'è')));
 
-        ASSERT_TRUE(m_Zip.OpenArchive(&archive));
-        EXPECT_EQ(m_Zip.Comment(), QString(length == 10'000 ? length : 0, u'è'));
-        EXPECT_TRUE(m_Zip.Extract(&archive, 1));
-        EXPECT_EQ(archive, m_Tape);
+        ASSERT_TRUE(Zip.OpenArchive(&archive));
+        EXPECT_EQ(Zip.Comment(), QString(length == 10'000 ? length : 0, u'è'));
+        EXPECT_TRUE(Zip.Extract(&archive, 1));
+        EXPECT_EQ(archive, Tape);
     }
 }
 
 TEST_F(ZipReading, StreamedEntriesAreFoundByTheirDescriptorsOrReported)
 {
-    WriteFile(ScratchPath("a.tap"), RandomBytes(150'000) + m_Tape);
-    WriteFile(ScratchPath("b.tap"), m_Tape);
+    WriteFile(ScratchPath("a.tap"), RandomBytes(150'000) + Tape);
+    WriteFile(ScratchPath("b.tap"), Tape);
     QByteArray archive = WithoutDirectory(Shell("zip -q - a.tap b.tap | cat"));
-    ASSERT_TRUE(m_Zip.OpenArchive(archive));
-    EXPECT_TRUE(m_Zip.Extract(m_Out));
+    ASSERT_TRUE(Zip.OpenArchive(archive));
+    EXPECT_TRUE(Zip.Extract(OutFolder));
     Shell("cmp a.tap out/a.tap && cmp b.tap out/b.tap && rm -r out");
 
     // Most streaming writers leave the size out of the local header as well.
     constexpr int LocalSizeField = 22;
     qToLittleEndian<quint32>(0, archive.data() + LocalSizeField);
-    ASSERT_TRUE(m_Zip.OpenArchive(archive));
-    EXPECT_FALSE(m_Zip.Extract(m_Out));
-    EXPECT_THAT(m_Errors, ElementsAre("0: Invalid archive. The data of entry 1 cannot be located"));
+    ASSERT_TRUE(Zip.OpenArchive(archive));
+    EXPECT_FALSE(Zip.Extract(OutFolder));
+    EXPECT_THAT(Errors, ElementsAre("0: Invalid archive. The data of entry 1 cannot be located"));
     EXPECT_THAT(FilesBelow("out"), IsEmpty());
 }
 
 TEST_F(ZipReading, Zip64IsRefusedAndNoSizeIsTakenOnTrust)
 {
-    WriteFile(ScratchPath("a.tap"), m_Tape);
+    WriteFile(ScratchPath("a.tap"), Tape);
     Shell("zip -q -fz large.zip a.tap");
-    EXPECT_FALSE(m_Zip.OpenArchive(ScratchPath("large.zip")));
+    EXPECT_FALSE(Zip.OpenArchive(ScratchPath("large.zip")));
 
-    const QByteArray archive = ArchiveOf({{"a", m_Tape}});
+    const QByteArray archive = ArchiveOf({{"a", Tape}});
     QByteArray bytes;
-    ASSERT_TRUE(m_Zip.OpenArchive(WithField(archive, SizeField, 0xFFFFFFFF)));
-    EXPECT_FALSE(m_Zip.Extract(&bytes));
-    EXPECT_EQ(m_Errors.filter("ZIP64").size(), 2);
+    ASSERT_TRUE(Zip.OpenArchive(WithField(archive, SizeField, 0xFFFFFFFF)));
+    EXPECT_FALSE(Zip.Extract(&bytes));
+    EXPECT_EQ(Errors.filter("ZIP64").size(), 2);
 
-    ASSERT_TRUE(m_Zip.OpenArchive(WithField(archive, SizeField, 0xF0000000)));
-    m_Zip.Extract(&bytes);
-    EXPECT_LT(bytes.capacity(), 4 * m_Tape.size());
+    ASSERT_TRUE(Zip.OpenArchive(WithField(archive, SizeField, 0xF0000000)));
+    Zip.Extract(&bytes);
+    EXPECT_LT(bytes.capacity(), 4 * Tape.size());
 }
 
 TEST_F(ZipReading, AnEntryWithoutANameGetsOne)
 {
     constexpr int NameLengthField = 28;
-    ASSERT_TRUE(m_Zip.OpenArchive(WithField(ArchiveOf({{"a", "1"}}), NameLengthField, 0)));
-    EXPECT_THAT(m_Errors, ElementsAre("0: Invalid archive. Entry 1 has no filename"));
+    ASSERT_TRUE(Zip.OpenArchive(WithField(ArchiveOf({{"a", "1"}}), NameLengthField, 0)));
+    EXPECT_THAT(Errors, ElementsAre("0: Invalid archive. Entry 1 has no filename"));
     EXPECT_THAT(Names(), ElementsAre("[entry 1]"));
 }
 
 TEST_F(ZipReading, SeededDamageGivesTheRightBytesOrAnError)
 {
-    EXPECT_FALSE(m_Zip.OpenArchive(RandomBytes(5000)));
-    EXPECT_FALSE(m_Zip.OpenArchive(QByteArray()));
-    EXPECT_THAT(m_Errors, ElementsAre("-1: Invalid archive", "-1: Invalid archive"));
+    EXPECT_FALSE(Zip.OpenArchive(RandomBytes(5000)));
+    EXPECT_FALSE(Zip.OpenArchive(QByteArray()));
+    EXPECT_THAT(Errors, ElementsAre("-1: Invalid archive", "-1: Invalid archive"));
 
-    const NamedBytes entries = {{"a.tap", m_Tape.left(2000)}, {"d/b.prg", RandomBytes(60)}};
+    const NamedBytes entries = {{"a.tap", Tape.left(2000)}, {"d/b.prg", RandomBytes(60)}};
     const QByteArray sound = ArchiveOf(entries);
     std::mt19937 random(8);
     for (int round = 0; round < 4000; ++round) {
@@ -278,13 +281,13 @@ TEST_F(ZipReading, SeededDamageGivesTheRightBytesOrAnError)
         if (round % 3 == 0)
             archive.truncate(random() % archive.size());
 
-        m_Errors.clear();
-        const int count = m_Zip.OpenArchive(archive) ? m_Zip.FileCount() : 0;
+        Errors.clear();
+        const int count = Zip.OpenArchive(archive) ? Zip.FileCount() : 0;
         for (int index = 0; index < count; ++index) {
             QByteArray bytes;
-            if (!m_Zip.Extract(&bytes, index)) {
-                ASSERT_THAT(m_Errors, testing::Not(IsEmpty())) << round;
-            } else if (!m_Zip.FileInfo(index)->IsFolder()) {
+            if (!Zip.Extract(&bytes, index)) {
+                ASSERT_THAT(Errors, testing::Not(IsEmpty())) << round;
+            } else if (!Zip.FileInfo(index)->IsFolder()) {
                 ASSERT_THAT(bytes, testing::AnyOf(entries[0].second, entries[1].second)) << round;
             }
         }

@@ -46,40 +46,40 @@ private:
 class ZipWriting : public ZipTest
 {
 protected:
-    const QByteArray m_Tape = SampleTap("ROCKFALL");
-    const QString m_Archive = ScratchPath("a.zip");
+    const QByteArray Tape = SampleTap("ROCKFALL");
+    const QString ArchivePath = ScratchPath("a.zip");
 };
 
 TEST_F(ZipWriting, UnzipReadsEveryLevel)
 {
     const NamedBytes files = {
-        {"empty", ""}, {"noise", RandomBytes(131'072)}, {"d/tape", m_Tape.repeated(5)}, {"a b.tap", m_Tape}};
+        {"empty", ""}, {"noise", RandomBytes(131'072)}, {"d/tape", Tape.repeated(5)}, {"a b.tap", Tape}};
     for (const auto& [name, bytes] : files)
-        ASSERT_TRUE(m_Zip.AddFile(WriteFile(ScratchPath("in/" + name), bytes), name, "remark"));
+        ASSERT_TRUE(Zip.AddFile(WriteFile(ScratchPath("in/" + name), bytes), name, "remark"));
     Shell("mkdir in/bare");
-    ASSERT_TRUE(m_Zip.AddFile(ScratchPath("in/bare"), "bare\\"));
+    ASSERT_TRUE(Zip.AddFile(ScratchPath("in/bare"), "bare\\"));
 
     for (int level = -1; level <= 10; ++level) {
         SCOPED_TRACE(level);
-        ASSERT_TRUE(m_Zip.CompressArchive(m_Archive, "A comment", level));
+        ASSERT_TRUE(Zip.CompressArchive(ArchivePath, "A comment", level));
         Shell("unzip -tq a.zip && rm -rf out && unzip -q a.zip -d out && diff -r in out");
 
         const quint16 packed = level > 0 ? ZipMethod::Deflated : ZipMethod::Stored;
         QList<quint16> methods;
-        for (int index = 0; index < m_Zip.FileCount(); ++index)
-            methods += m_Zip.FileInfo(index)->Method;
+        for (int index = 0; index < Zip.FileCount(); ++index)
+            methods += Zip.FileInfo(index)->Method;
         EXPECT_THAT(methods, ElementsAre(ZipMethod::Stored, ZipMethod::Stored, packed, packed, ZipMethod::Stored));
     }
     EXPECT_TRUE(Shell("unzip -z a.zip").contains("A comment"));
-    EXPECT_THAT(m_Errors, IsEmpty());
+    EXPECT_THAT(Errors, IsEmpty());
 }
 
 TEST_F(ZipWriting, AFolderEntryIsStoredByteForByte)
 {
     Shell("mkdir docs && touch -d '2001-02-03 04:05:07' docs");
-    ASSERT_TRUE(m_Zip.AddFile(ScratchPath("docs/"), {}, "c"));
+    ASSERT_TRUE(Zip.AddFile(ScratchPath("docs/"), {}, "c"));
     QByteArray archive;
-    ASSERT_TRUE(m_Zip.CompressArchive(&archive));
+    ASSERT_TRUE(Zip.CompressArchive(&archive));
 
     const QByteArray shared = "0a00 0000 0000 a320 432a 00000000 00000000 00000000 0500 0000";
     EXPECT_EQ(archive, QByteArray::fromHex("504b0304" + shared) + "docs/" +
@@ -89,100 +89,100 @@ TEST_F(ZipWriting, AFolderEntryIsStoredByteForByte)
 
 TEST_F(ZipWriting, NamesAreUtf8OnlyWhereAskedOrNeeded)
 {
-    m_Zip.AddFile(m_Tape, "città");
-    m_Zip.AddFile(m_Tape, "€");
+    Zip.AddFile(Tape, "città");
+    Zip.AddFile(Tape, "€");
     const std::tuple<Utf8Names, QByteArray, QByteArray> cases[] = {{Utf8Names::WhereNeeded, "citt\x85", "€"},
                                                                    {Utf8Names::Always, "città", "€"},
                                                                    {Utf8Names::Never, "citt\x85", "?"}};
     for (const auto& [mode, first, second] : cases) {
         QByteArray archive;
-        ASSERT_TRUE(m_Zip.CompressArchive(&archive, {}, 6, mode));
+        ASSERT_TRUE(Zip.CompressArchive(&archive, {}, 6, mode));
         constexpr int NameStart = 30;
         EXPECT_TRUE(archive.mid(NameStart).startsWith(first));
-        EXPECT_TRUE(archive.mid(m_Zip.FileInfo(1)->Offset + NameStart).startsWith(second));
-        EXPECT_EQ(m_Zip.FileInfo(1)->Flags, mode == Utf8Names::Never ? 0 : ZipFlag::Utf8);
+        EXPECT_TRUE(archive.mid(Zip.FileInfo(1)->Offset + NameStart).startsWith(second));
+        EXPECT_EQ(Zip.FileInfo(1)->Flags, mode == Utf8Names::Never ? 0 : ZipFlag::Utf8);
     }
 }
 
 TEST_F(ZipWriting, SkippedVanishedAndOversizedSourcesAreLeftOut)
 {
-    EXPECT_FALSE(m_Zip.AddFile(ScratchPath("missing")));
+    EXPECT_FALSE(Zip.AddFile(ScratchPath("missing")));
     Shell("touch gone && truncate -s 4G huge");
-    m_Zip.AddFile(m_Tape, "first");
-    m_Zip.AddFile(m_Tape, "skipped");
-    m_Zip.AddFile(ScratchPath("gone"));
-    m_Zip.AddFile(ScratchPath("huge"));
-    m_Zip.AddFile(m_Tape, "last");
+    Zip.AddFile(Tape, "first");
+    Zip.AddFile(Tape, "skipped");
+    Zip.AddFile(ScratchPath("gone"));
+    Zip.AddFile(ScratchPath("huge"));
+    Zip.AddFile(Tape, "last");
     Shell("rm gone");
-    QObject::connect(&m_Zip, &cZipContainer::BeforeCompress, [](int index, int&, bool& skip) { skip = index == 1; });
+    QObject::connect(&Zip, &cZipContainer::BeforeCompress, [](int index, int&, bool& skip) { skip = index == 1; });
 
-    m_Errors.clear();
-    ASSERT_TRUE(m_Zip.CompressArchive(m_Archive));
+    Errors.clear();
+    ASSERT_TRUE(Zip.CompressArchive(ArchivePath));
     EXPECT_EQ(Shell("unzip -tqq a.zip && unzip -Z1 a.zip"), "first\nlast\n");
-    ASSERT_EQ(m_Errors.size(), 2);
-    EXPECT_TRUE(m_Errors[0].startsWith("2: [2] No such file"));
-    EXPECT_TRUE(m_Errors[1].startsWith("3: ZIP64"));
+    ASSERT_EQ(Errors.size(), 2);
+    EXPECT_TRUE(Errors[0].startsWith("2: [2] No such file"));
+    EXPECT_TRUE(Errors[1].startsWith("3: ZIP64"));
 }
 
 TEST_F(ZipWriting, AFailedOrCancelledRunKeepsTheOlderArchive)
 {
-    WriteFile(m_Archive, "older");
-    EXPECT_FALSE(m_Zip.CompressArchive(m_Archive));
+    WriteFile(ArchivePath, "older");
+    EXPECT_FALSE(Zip.CompressArchive(ArchivePath));
 
-    m_Zip.AddFile(m_Tape);
-    QObject::connect(&m_Zip, &cZipContainer::Progress, [](int, qint64, qint64, bool& cancel) { cancel = true; });
-    EXPECT_FALSE(m_Zip.CompressArchive(m_Archive));
-    EXPECT_EQ(m_Zip.LastError(), "User cancelled");
+    Zip.AddFile(Tape);
+    QObject::connect(&Zip, &cZipContainer::Progress, [](int, qint64, qint64, bool& cancel) { cancel = true; });
+    EXPECT_FALSE(Zip.CompressArchive(ArchivePath));
+    EXPECT_EQ(Zip.LastError(), "User cancelled");
 
-    EXPECT_THAT(m_Errors, ElementsAre("-1: Empty archive"));
+    EXPECT_THAT(Errors, ElementsAre("-1: Empty archive"));
     EXPECT_THAT(FilesBelow({}), ElementsAre("a.zip"));
-    EXPECT_EQ(ReadFile(m_Archive), "older");
+    EXPECT_EQ(ReadFile(ArchivePath), "older");
 }
 
 TEST_F(ZipWriting, TheEntryCountUsesAllSixteenBitsAndNoMore)
 {
     constexpr int Most = 65'535;
     for (int index = 0; index < Most; ++index)
-        m_Zip.AddFile(QByteArray(), "d/");
+        Zip.AddFile(QByteArray(), "d/");
     QByteArray archive;
-    ASSERT_TRUE(m_Zip.CompressArchive(&archive));
+    ASSERT_TRUE(Zip.CompressArchive(&archive));
     cZipContainer reader;
     EXPECT_TRUE(reader.OpenArchive(archive));
     EXPECT_EQ(reader.FileCount(), Most);
 
-    m_Zip.AddFile(QByteArray(), "d/");
-    EXPECT_FALSE(m_Zip.CompressArchive(&archive));
-    EXPECT_TRUE(m_Zip.LastError().startsWith("ZIP64"));
+    Zip.AddFile(QByteArray(), "d/");
+    EXPECT_FALSE(Zip.CompressArchive(&archive));
+    EXPECT_TRUE(Zip.LastError().startsWith("ZIP64"));
 }
 
 TEST_F(ZipWriting, AddsTheFilesOfAFolder)
 {
     Shell("mkdir -p g/sub g/bare && touch g/a.prg g/b.tap g/sub/c.PRG g/bare/notes && ln -s .. g/sub/loop");
-    EXPECT_TRUE(m_Zip.AddFromFolder(ScratchPath("g/*.prg"), true, {}, true));
-    EXPECT_TRUE(m_Zip.AddFromFolder(ScratchPath("g/*.tap"), false, "x\\y"));
-    EXPECT_TRUE(m_Zip.AddFromFolder(ScratchPath("g/bare/*.*")));
+    EXPECT_TRUE(Zip.AddFromFolder(ScratchPath("g/*.prg"), true, {}, true));
+    EXPECT_TRUE(Zip.AddFromFolder(ScratchPath("g/*.tap"), false, "x\\y"));
+    EXPECT_TRUE(Zip.AddFromFolder(ScratchPath("g/bare/*.*")));
     EXPECT_THAT(Names(), testing::UnorderedElementsAre("a.prg", "sub\\c.PRG", "bare\\", "x\\y\\b.tap", "notes"));
 
-    EXPECT_FALSE(m_Zip.AddFromFolder(ScratchPath("g/*.t64"), true));
-    EXPECT_THAT(m_Errors, IsEmpty());
-    EXPECT_FALSE(m_Zip.AddFromFolder(ScratchPath("missing/*")));
-    EXPECT_EQ(m_Errors.size(), 1);
+    EXPECT_FALSE(Zip.AddFromFolder(ScratchPath("g/*.t64"), true));
+    EXPECT_THAT(Errors, IsEmpty());
+    EXPECT_FALSE(Zip.AddFromFolder(ScratchPath("missing/*")));
+    EXPECT_EQ(Errors.size(), 1);
 }
 
 TEST_F(ZipWriting, StreamsServeAsSourceArchiveAndTarget)
 {
-    SlowStream source(m_Tape);
+    SlowStream source(Tape);
     SlowStream archive(RandomBytes(100'000));
     SlowStream target("something older");
-    m_Zip.AddFile(QByteArray("first"));
-    m_Zip.AddFile(&source);
-    ASSERT_TRUE(m_Zip.CompressArchive(&archive));
+    Zip.AddFile(QByteArray("first"));
+    Zip.AddFile(&source);
+    ASSERT_TRUE(Zip.CompressArchive(&archive));
     EXPECT_EQ(archive.Label, "[output_archive]");
 
-    ASSERT_TRUE(m_Zip.OpenArchive(&archive));
+    ASSERT_TRUE(Zip.OpenArchive(&archive));
     EXPECT_THAT(Names(), ElementsAre("[buffer]", "[stream]"));
-    EXPECT_TRUE(m_Zip.Extract(&target, 1));
-    EXPECT_EQ(target.Bytes(), m_Tape);
+    EXPECT_TRUE(Zip.Extract(&target, 1));
+    EXPECT_EQ(target.Bytes(), Tape);
     EXPECT_EQ(target.Label, "[stream]");
 }
 
