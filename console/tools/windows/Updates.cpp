@@ -135,16 +135,27 @@ std::optional<TextId> Updates::InstallFirmware()
 
     if (m_Card.SendCommandWithTimeout(CMD_DIRROOT) != OK)
         return {};
-    if (!Download(m_Settings.FirmwareUpdateUrl + '/' + FirmwareFile, FirmwareFile, &progress))
-        return TextId::FirmwareDownloadFailed;
-    QString package = LocalPath(FirmwareFile);
-    if (!m_Card.UploadFile(package, false, false))
-        return TextId::FirmwareUploadFailed;
+    if (const std::optional<TextId> failure = SendFirmware(progress)) {
+        // The card stands in its root, where the names of the folder on show would mean other files.
+        if (m_State.CardConnected && !m_Pump.IsQuitting())
+            m_Card.RefreshDirList();
+        return failure;
+    }
 
     // The card flashes the package as it restarts, and the link is down meanwhile.
     m_CardIsBack = false;
     if (m_Card.SendCommandWithTimeout(CMD_RESET) == OK)
         m_Pump.WaitUntil([this] { return m_CardIsBack; });
+    return {};
+}
+
+std::optional<TextId> Updates::SendFirmware(ProgressWindow& progress)
+{
+    if (!Download(m_Settings.FirmwareUpdateUrl + '/' + FirmwareFile, FirmwareFile, &progress))
+        return TextId::FirmwareDownloadFailed;
+    QString package = LocalPath(FirmwareFile);
+    if (!m_Card.UploadFile(package, false, false))
+        return TextId::FirmwareUploadFailed;
     return {};
 }
 

@@ -50,6 +50,7 @@ private:
     void CheckConsoleUpdate();
     void RunSetup();
     std::optional<TextId> InstallFirmware();
+    std::optional<TextId> SendFirmware(ProgressWindow& progress);
     bool Download(const QString& url, const QString& fileName, ProgressWindow* progress = nullptr);
     QString LocalPath(const QString& fileName) const { return m_DataFolder + '/' + fileName; }
 
