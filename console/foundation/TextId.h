@@ -272,6 +272,8 @@ enum class TextId {
     SearchFolders = 426,
     SearchHint = 427,
     NoDrives = 428,
+    ResultsHint = 429,
+    FavouritesHint = 430,
 
     // Conversions, archives and updates
     ConsoleUpdateOffer = 132,

@@ -3,14 +3,13 @@
 #include "console/catalog/windows/GameLibrary.h"
 #include "console/foundation/CodePages.h"
 #include "console/foundation/Language.h"
+#include "console/foundation/windows/ListGrid.h"
 #include "console/foundation/windows/WindowHelpers.h"
 #include "console/link/Exchange.h"
 #include "console/windows/NameDialogs.h"
 #include "console/windows/Transfers.h"
-#include "controls/grid/RowGrid.h"
 
 #include <QMenu>
-#include <QShortcut>
 
 namespace mirabo {
 
@@ -35,17 +34,7 @@ ItemMenu::ItemMenu(const Services& services, BrowserPanel& panel, Browser& brows
     AddEntry("mShowManual", [this] { ShowManual(); });
     AddEntry("mAddToFavorites", [this] { AddToFavourites(); });
 
-    RowGrid* grid = &panel.Grid();
-    connect(grid, &RowGrid::MouseUp, this,
-            [this, grid](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint position) {
-                if (button == Qt::RightButton && grid->viewport()->rect().contains(position))
-                    m_Menu->popup(grid->viewport()->mapToGlobal(position));
-            });
-    auto* menuKey = new QShortcut(grid);
-    menuKey->setKeys({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
-    menuKey->setContext(Qt::WidgetShortcut);
-    connect(menuKey, &QShortcut::activated, this,
-            [this, grid] { m_Menu->popup(grid->mapToGlobal(grid->rect().center())); });
+    OnListMenu(panel.Grid(), [this](QPoint at) { m_Menu->popup(at); });
 
     CardLink& link = services.Link;
     connect(&link, &CardLink::Connected, this, [this] { CrippleContextMenu(false); });

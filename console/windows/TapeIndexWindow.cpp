@@ -26,8 +26,6 @@ TapeIndexWindow::TapeIndexWindow(const TapeIndex& index, const Services& service
 
 QGroupBox* TapeIndexWindow::CreateProgramList(const TapeIndex& index)
 {
-    enum Column { TitleColumn, CounterColumn, NoteColumn };
-
     auto* frame = CreateNamed<QGroupBox>("Frame1", this);
     m_Programs = CreateListGrid("RowGrid1", ListSelection::Single, frame);
     m_Programs->setAccessibleName(GetLangString(TextId::IndexPrograms));
@@ -35,11 +33,8 @@ QGroupBox* TapeIndexWindow::CreateProgramList(const TapeIndex& index)
     m_Programs->AddColumn(GetLangString(TextId::CounterColumn), 800, GridAlignment::RightCenter, GridDataType::Number);
     m_Programs->AddColumn(GetLangString(TextId::IndexNoteColumn), 500, GridAlignment::RightCenter);
     for (const IndexEntry& entry : index.Entries()) {
-        const int row = m_Programs->AddItem();
-        m_Programs->SetCellText(row, TitleColumn, entry.Title);
-        m_Programs->SetCellText(row, CounterColumn,
-                                entry.Counter ? QString::asprintf("%03d", *entry.Counter) : QString());
-        m_Programs->SetCellText(row, NoteColumn, entry.Note);
+        const QString counter = entry.Counter ? QString::asprintf("%03d", *entry.Counter) : QString();
+        AddListRow(*m_Programs, {entry.Title, counter, entry.Note});
     }
 
     const auto go = Exclusive([this] { GoToProgram(); });

@@ -40,12 +40,10 @@ AddDiskDialog::AddDiskDialog(const LibraryContext& context, QWidget* parent)
 
     QLabel* caption = CreateLabel("Label1", this);
     m_Label = CreateNamed<QLineEdit>("Text1", this);
-    m_Label->setAccessibleName(GetLangString(TextId::DiskLabel));
+    caption->setBuddy(m_Label);
 
-    auto* catalogButton = CreateNamed<GlossButton>("GlossButton2", this);
-    connect(catalogButton, &GlossButton::Click, this, Exclusive([this] { CatalogSelectedDrive(); }));
-    auto* closeButton = CreateNamed<GlossButton>("GlossButton1", this);
-    connect(closeButton, &GlossButton::Click, this, &QDialog::reject);
+    const auto catalog = Exclusive([this] { CatalogSelectedDrive(); });
+    connect(m_Label, &QLineEdit::returnPressed, this, catalog);
 
     auto* drives = new QVBoxLayout(frame);
     drives->addWidget(m_Drives);
@@ -53,15 +51,11 @@ AddDiskDialog::AddDiskDialog(const LibraryContext& context, QWidget* parent)
     auto* label = new QHBoxLayout;
     label->addWidget(caption);
     label->addWidget(m_Label);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(catalogButton);
-    buttons->addWidget(closeButton);
     auto* rows = new QVBoxLayout(this);
     rows->setSizeConstraint(QLayout::SetFixedSize);
     rows->addWidget(frame);
     rows->addLayout(label);
-    rows->addLayout(buttons);
+    rows->addLayout(ButtonRow({AddButton("GlossButton2", catalog), AddCloseButton("GlossButton1")}));
     FinishLoading();
 }
 

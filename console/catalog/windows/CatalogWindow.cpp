@@ -45,9 +45,10 @@ CatalogWindow::CatalogWindow(const LibraryContext& context, QString& lastCatalog
     columns->addWidget(CreateGamePanel());
     rows->addLayout(columns);
 
-    auto* closeButton = CreateNamed<GlossButton>("GlossButton1", this);
-    connect(closeButton, &GlossButton::Click, this, &QDialog::reject);
-    rows->addWidget(closeButton, 0, Qt::AlignRight);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(CreateLabel("lblHint", this, GetLangString(TextId::ResultsHint)));
+    bottom->addLayout(ButtonRow({AddCloseButton("GlossButton1")}));
+    rows->addLayout(bottom);
 
     connect(this, &CatalogWindow::DisksChanged, this, &CatalogWindow::ClearResults);
     FinishLoading();
@@ -70,8 +71,6 @@ QLayout* CatalogWindow::CreateSearchBar()
     m_SearchFolders->setChecked(true);
 
     const auto search = Exclusive([this] { Search(); });
-    auto* searchButton = CreateNamed<GlossButton>("GlossButton4", this);
-    connect(searchButton, &GlossButton::Click, this, search);
     OnEnter(search);
 
     auto* bar = new QHBoxLayout;
@@ -79,7 +78,7 @@ QLayout* CatalogWindow::CreateSearchBar()
     bar->addWidget(m_SearchText, 1);
     bar->addWidget(m_SearchFiles);
     bar->addWidget(m_SearchFolders);
-    bar->addWidget(searchButton);
+    bar->addWidget(AddButton("GlossButton4", search));
     return bar;
 }
 
@@ -95,15 +94,10 @@ QWidget* CatalogWindow::CreateDiskList()
     m_Disks->AddColumn(GetLangString(TextId::DiskLabelColumn), LabelTwips);
     FitWidthToColumns(*m_Disks);
 
-    auto* addButton = CreateNamed<GlossButton>("GlossButton2", frame);
-    connect(addButton, &GlossButton::Click, this, Exclusive([this] { AddDisk(); }));
-    auto* deleteButton = CreateNamed<GlossButton>("GlossButton3", frame);
-    connect(deleteButton, &GlossButton::Click, this, Exclusive([this] { DeleteDisks(); }));
-
     auto* rows = new QVBoxLayout(frame);
     rows->addWidget(m_Disks);
-    rows->addWidget(addButton);
-    rows->addWidget(deleteButton);
+    rows->addWidget(AddButton("GlossButton2", Exclusive([this] { AddDisk(); })));
+    rows->addWidget(AddButton("GlossButton3", Exclusive([this] { DeleteDisks(); })));
     return frame;
 }
 
@@ -123,14 +117,22 @@ QWidget* CatalogWindow::CreateResultList()
     m_Results->setMinimumSize(m_Results->sizeHint().width(), ListHeight);
     connect(m_Results, &RowGrid::Click, this, &CatalogWindow::ShowSelectedItemInfo);
     connect(m_Results, &RowGrid::RowColChanged, this, &CatalogWindow::ShowSelectedItemInfo);
-    connect(m_Results, &RowGrid::DblClick, this, Exclusive([this] { GoToResult(); }));
+
+    const auto go = Exclusive([this] { GoToResult(); });
+    connect(m_Results, &RowGrid::DblClick, this, [this, go] {
+        // The grid reports a double click on a column's header too.
+        if (m_Results->MouseRow() != NoIndex)
+            go();
+    });
+    // Enter searches, wherever the focus is.
+    OnListKey(*m_Results, {Qt::Key_Space}, go);
 
     auto* menu = CreateNamed<QMenu>("mnuActions", this);
     menu->addAction(GetLangString(TextId::MenuAddToFavourites), this, Exclusive([this] { MarkResult(); }))
         ->setObjectName("mAddToFavorites");
-    connect(m_Results, &RowGrid::MouseUp, menu, [this, menu](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint at) {
-        if (button == Qt::RightButton && CurrentResult())
-            menu->popup(m_Results->viewport()->mapToGlobal(at));
+    OnListMenu(*m_Results, [this, menu](QPoint at) {
+        if (CurrentResult())
+            menu->popup(at);
     });
 
     m_ResultCount = CreateLabel("Label2", frame, "0");
@@ -296,8 +298,7 @@ void CatalogWindow::GoToResult()
 {
     Prompts& user = m_Context.User;
     const auto result = CurrentResult();
-    // The grid reports a double click on a column's header too.
-    if (!result || m_Results->MouseRow() == NoIndex)
+    if (!result)
         return;
 
     if (!m_Context.State.CardConnected) {

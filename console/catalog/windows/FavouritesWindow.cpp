@@ -34,7 +34,9 @@ FavouritesWindow::FavouritesWindow(const LibraryContext& context, QWidget* paren
     m_Grid->AddColumn(GetLangString(TextId::FavouriteDiskColumn), LabelTwips);
     m_Grid->AddColumn(GetLangString(TextId::FavouriteItemColumn), NameTwips);
     m_Grid->setMinimumSize(m_Grid->sizeHint().width(), ListHeight);
-    connect(m_Grid, &RowGrid::DblClick, this, Exclusive([this] { OpenFavourite(); }));
+    connect(m_Grid, &RowGrid::DblClick, this, Exclusive([this] { OpenFavourite(m_Grid->MouseRow()); }));
+    OnListKey(*m_Grid, {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter},
+              Exclusive([this] { OpenFavourite(m_Grid->Row()); }));
 
     auto* searchDelay = CreateNamed<QTimer>("Timer1", this);
     searchDelay->setSingleShot(true);
@@ -46,21 +48,17 @@ FavouritesWindow::FavouritesWindow(const LibraryContext& context, QWidget* paren
     });
     m_SearchText->setAccessibleName(GetLangString(TextId::FindFavourite));
 
-    auto* deleteButton = CreateNamed<GlossButton>("GlossButton2", this);
-    connect(deleteButton, &GlossButton::Click, this, Exclusive([this] { DeleteSelected(); }));
-    auto* closeButton = CreateNamed<GlossButton>("GlossButton1", this);
-    connect(closeButton, &GlossButton::Click, this, &QDialog::reject);
-
     auto* search = new QHBoxLayout;
     search->addWidget(CreateLabel("Label1", this));
     search->addWidget(m_SearchText);
+    // Delete asks no question, so it keeps away from Close.
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(deleteButton);
-    buttons->addStretch();
-    buttons->addWidget(closeButton);
+    buttons->addWidget(AddButton("GlossButton2", Exclusive([this] { DeleteSelected(); })));
+    buttons->addLayout(ButtonRow({AddCloseButton("GlossButton1")}));
     auto* rows = new QVBoxLayout(this);
     rows->addLayout(search);
     rows->addWidget(m_Grid);
+    rows->addWidget(CreateLabel("lblHint", this, GetLangString(TextId::FavouritesHint)));
     rows->addLayout(buttons);
     FinishLoading();
     LoadFavorites();
@@ -89,12 +87,11 @@ void FavouritesWindow::ScrollToMatch()
         m_Grid->SetTopRow(row);
 }
 
-void FavouritesWindow::OpenFavourite()
+void FavouritesWindow::OpenFavourite(int row)
 {
     if (!m_Context.State.CardConnected)
         return ShowError(
             "To Automatically select the file/directory of interest please make sure you're connected to MIRABO card!");
-    const int row = m_Grid->MouseRow();
     if (row == NoIndex || row >= m_Grid->ItemCount())
         return;
 

@@ -9,7 +9,7 @@ namespace mirabo {
 
 class RowGrid;
 
-/// The favourites of all SD cards. A double click takes the card to one of them.
+/// The favourites of all SD cards. Choosing one takes the card to it.
 class FavouritesWindow : public Dialog
 {
     Q_OBJECT
@@ -23,7 +23,7 @@ protected:
 private:
     void LoadFavorites();
     void ScrollToMatch();
-    void OpenFavourite();
+    void OpenFavourite(int row);
     void DeleteSelected();
     void ShowError(const QString& text, const QString& title = "ERROR");
 

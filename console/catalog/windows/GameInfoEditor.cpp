@@ -5,14 +5,16 @@
 #include "console/catalog/windows/PictureViewer.h"
 #include "console/foundation/Language.h"
 #include "console/foundation/Paths.h"
+#include "console/foundation/windows/ValueLabel.h"
 #include "console/foundation/windows/WindowHelpers.h"
 #include "controls/GlossButton.h"
 
 #include <QBoxLayout>
-#include <QLabel>
 
 namespace mirabo {
 namespace {
+
+constexpr int GroupSpacing = 14;
 
 FileRequest RequestFor(TextId title, TextId kind, const QString& extension)
 {
@@ -28,13 +30,12 @@ GameInfoEditor::GameInfoEditor(const QString& item, InfoFiles files, Prompts& pr
     , m_Panel(new GameInfoPanel(GameInfoPanel::Mode::Editable, this))
 {
     constexpr QSize PanelSize(400, 500);
-    constexpr int GroupSpacing = 14;
 
-    QLabel* title = CreateLabel("Label3", this, item);
+    auto* title = CreateNamed<ValueLabel>("Label3", this);
+    title->setText(item);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     m_Panel->setMinimumSize(PanelSize);
     m_Panel->LoadItemInfo(m_Files);
@@ -43,37 +44,38 @@ GameInfoEditor::GameInfoEditor(const QString& item, InfoFiles files, Prompts& pr
     connect(m_Panel, &GameInfoPanel::PictureClicked, this,
             [this] { PictureViewer(m_Panel->GamePicture(), this).exec(); });
 
-    auto* buttons = new QVBoxLayout;
-    AddButton(*buttons, "GlossButton3", &GameInfoEditor::AttachPicture);
-    AddButton(*buttons, "GlossButton4", &GameInfoEditor::RemovePicture);
-    buttons->addSpacing(GroupSpacing);
-    AddButton(*buttons, "GlossButton6", &GameInfoEditor::AttachManual);
-    AddButton(*buttons, "GlossButton7", &GameInfoEditor::RemoveManual);
-    buttons->addSpacing(GroupSpacing);
-    AddButton(*buttons, "GlossButton5", &GameInfoEditor::FillFromFile);
-    buttons->addStretch();
-    AddButton(*buttons, "GlossButton1", &GameInfoEditor::Save);
-    AddButton(*buttons, "GlossButton2", &GameInfoEditor::Cancel);
-    // These two have the same caption.
-    Describe(*findChild<QWidget*>("GlossButton4"), GetLangString(TextId::RemovePictureHint));
-    Describe(*findChild<QWidget*>("GlossButton7"), GetLangString(TextId::RemoveManualHint));
-
     auto* columns = new QHBoxLayout;
     columns->addWidget(m_Panel, 1);
     columns->addSpacing(GroupSpacing);
-    columns->addLayout(buttons);
+    columns->addLayout(CreateFileButtons());
     auto* rows = new QVBoxLayout(this);
     rows->addWidget(title);
     rows->addLayout(columns);
+    rows->addLayout(
+        ButtonRow({AddButton("GlossButton1", Exclusive([this] { Save(); })), AddCloseButton("GlossButton2")}));
     FinishLoading();
     m_Panel->setFocus(Qt::TabFocusReason);
 }
 
-void GameInfoEditor::AddButton(QBoxLayout& layout, const QString& name, void (GameInfoEditor::*action)())
+QLayout* GameInfoEditor::CreateFileButtons()
 {
-    auto* button = CreateNamed<GlossButton>(name, this);
-    connect(button, &GlossButton::Click, this, Exclusive([this, action] { (this->*action)(); }));
-    layout.addWidget(button);
+    auto* buttons = new QVBoxLayout;
+    const auto add = [&](const QString& name, void (GameInfoEditor::*action)()) {
+        GlossButton* button = AddButton(name, Exclusive(std::bind_front(action, this)));
+        buttons->addWidget(button);
+        return button;
+    };
+
+    // The two that remove have the same caption.
+    add("GlossButton3", &GameInfoEditor::AttachPicture);
+    Describe(*add("GlossButton4", &GameInfoEditor::RemovePicture), GetLangString(TextId::RemovePictureHint));
+    buttons->addSpacing(GroupSpacing);
+    add("GlossButton6", &GameInfoEditor::AttachManual);
+    Describe(*add("GlossButton7", &GameInfoEditor::RemoveManual), GetLangString(TextId::RemoveManualHint));
+    buttons->addSpacing(GroupSpacing);
+    add("GlossButton5", &GameInfoEditor::FillFromFile);
+    buttons->addStretch();
+    return buttons;
 }
 
 bool GameInfoEditor::RequireIdentity()

@@ -4,8 +4,6 @@
 #include "console/foundation/Prompts.h"
 #include "console/foundation/windows/Dialog.h"
 
-class QBoxLayout;
-
 namespace mirabo {
 
 class GameInfoPanel;
@@ -19,11 +17,10 @@ public:
     GameInfoEditor(const QString& item, InfoFiles files, Prompts& prompts, QWidget* parent);
 
 private:
-    void AddButton(QBoxLayout& layout, const QString& name, void (GameInfoEditor::*action)());
+    QLayout* CreateFileButtons();
     bool RequireIdentity();
 
     void Save();
-    void Cancel() { reject(); }
     void FillFromFile();
     void AttachPicture();
     void RemovePicture();

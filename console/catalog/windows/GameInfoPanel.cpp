@@ -3,6 +3,7 @@
 #include "console/catalog/InfoFiles.h"
 #include "console/foundation/Language.h"
 #include "console/foundation/windows/PictureBox.h"
+#include "console/foundation/windows/ValueLabel.h"
 #include "console/foundation/windows/WindowHelpers.h"
 
 #include <QGridLayout>
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
-#include <QStylePainter>
 
 namespace mirabo {
 namespace {
@@ -36,36 +36,6 @@ const QList<Field> Fields = {
     {"objLength", "Label17", TextId::InfoLength, &GameInfoRecord::GameLength},
     {"objPALNTSC", "Label19", TextId::InfoVideo, &GameInfoRecord::PalNtsc},
     {"objComment", "lblComment", TextId::InfoComment, &GameInfoRecord::Comment},
-};
-
-/// One line that takes the width it is given. What does not fit ends in dots, and is whole in the tool tip.
-class ElidedLabel : public QLabel
-{
-public:
-    explicit ElidedLabel(QWidget* parent)
-        : QLabel(parent)
-    {
-        setTextFormat(Qt::PlainText);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        setFixedHeight(fontMetrics().height());
-    }
-
-protected:
-    bool event(QEvent* event) override
-    {
-        if (event->type() == QEvent::ToolTip)
-            setToolTip(Shown() == text() ? QString() : "<qt>" + text().toHtmlEscaped());
-        return QLabel::event(event);
-    }
-
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter(this).drawItemText(rect(), static_cast<int>(alignment()) | Qt::TextSingleLine, palette(),
-                                         isEnabled(), Shown(), foregroundRole());
-    }
-
-private:
-    QString Shown() const { return fontMetrics().elidedText(text(), Qt::ElideRight, width()); }
 };
 
 /// Returns the control that holds the text.
@@ -103,10 +73,13 @@ QWidget* AddComment(GameInfoPanel::Mode mode, QGridLayout& grid, int row)
 QWidget* AddLine(GameInfoPanel::Mode mode, QGridLayout& grid, int row)
 {
     QWidget* control = nullptr;
-    if (mode == GameInfoPanel::Mode::Editable)
+    if (mode == GameInfoPanel::Mode::Editable) {
         control = new QLineEdit(grid.parentWidget());
-    else
-        control = new ElidedLabel(grid.parentWidget());
+    } else {
+        control = new ValueLabel(grid.parentWidget());
+        // A value may hold line feeds, for which a label would ask room.
+        control->setFixedHeight(control->fontMetrics().height());
+    }
     grid.addWidget(control, row, 1);
     return control;
 }
@@ -141,6 +114,8 @@ GameInfoPanel::GameInfoPanel(Mode mode, QWidget* parent)
     connect(m_Manual, &PictureBox::clicked, this, &GameInfoPanel::ManualClicked);
 
     auto* pictures = new QHBoxLayout;
+    pictures->setSpacing(RowSpacing);
+    pictures->setContentsMargins(0, 0, 0, RowSpacing);
     pictures->addWidget(m_Picture);
     pictures->addWidget(m_Manual, 0, Qt::AlignTop);
 

@@ -3,7 +3,6 @@
 #include "console/catalog/Favourites.h"
 #include "console/foundation/CodePages.h"
 #include "console/foundation/Language.h"
-#include "controls/grid/RowGrid.h"
 
 namespace mirabo {
 
@@ -54,14 +53,6 @@ void OpenManual(Prompts& prompts, const InfoFiles& files)
 bool EnterFolder(CardAccess& card, const QString& folder)
 {
     return !folder.isEmpty() && card.SendCommandWithTimeout(CMD_DIRSET, AnsiToOemString(folder)) == OK;
-}
-
-void AddListRow(RowGrid& grid, const QStringList& cells, qint64 id)
-{
-    const int row = grid.AddItem();
-    for (int col = 0; col < cells.size(); ++col)
-        grid.SetCellText(row, col, cells[col]);
-    grid.SetItemData(row, static_cast<int>(id));
 }
 
 } // namespace mirabo

@@ -12,8 +12,6 @@
 // What more than one of the catalog's windows does.
 namespace mirabo {
 
-class RowGrid;
-
 using DriveLister = std::function<QList<platform::RemovableDrive>()>;
 
 /// What the catalog's windows work on. It outlives them.
@@ -38,8 +36,5 @@ void OpenManual(Prompts& prompts, const InfoFiles& files);
 
 /// Makes the folder, a card path, the card's current one.
 bool EnterFolder(CardAccess& card, const QString& folder);
-
-/// Sets the cells one by one, so that a tab in a name stays in its cell. The id becomes the row's ItemData.
-void AddListRow(RowGrid& grid, const QStringList& cells, qint64 id = 0);
 
 } // namespace mirabo

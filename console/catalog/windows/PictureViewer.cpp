@@ -18,12 +18,9 @@ PictureViewer::PictureViewer(const QPixmap& picture, QWidget* parent)
     box->setMinimumSize(picture.size().scaled(Largest, Qt::KeepAspectRatio));
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-    auto* closeButton = CreateNamed<GlossButton>("GlossButton1", this);
-    connect(closeButton, &GlossButton::Click, this, &QDialog::reject);
-
     auto* rows = new QVBoxLayout(this);
     rows->addWidget(box);
-    rows->addWidget(closeButton, 0, Qt::AlignRight);
+    rows->addLayout(ButtonRow({AddCloseButton("GlossButton1")}));
     FinishLoading();
     box->setAccessibleName(windowTitle());
 }

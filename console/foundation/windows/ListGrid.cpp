@@ -3,6 +3,8 @@
 #include "console/foundation/windows/Pictures.h"
 #include "console/foundation/windows/WindowHelpers.h"
 
+#include <QShortcut>
+
 namespace mirabo {
 
 RowGrid* CreateListGrid(const QString& name, ListSelection selection, QWidget* parent)
@@ -37,6 +39,34 @@ RowGrid* CreateListGrid(const QString& name, ListSelection selection, QWidget* p
 void FitWidthToColumns(RowGrid& grid)
 {
     grid.setFixedWidth(grid.sizeHint().width());
+}
+
+void AddListRow(RowGrid& grid, const QStringList& cells, qint64 id)
+{
+    const int row = grid.AddItem();
+    for (int col = 0; col < cells.size(); ++col)
+        grid.SetCellText(row, col, cells[col]);
+    grid.SetItemData(row, static_cast<int>(id));
+}
+
+void OnListKey(RowGrid& grid, const QList<QKeySequence>& keys, const std::function<void()>& action)
+{
+    auto* shortcut = new QShortcut(&grid);
+    shortcut->setKeys(keys);
+    shortcut->setContext(Qt::WidgetShortcut);
+    shortcut->setAutoRepeat(false);
+    QObject::connect(shortcut, &QShortcut::activated, &grid, action);
+}
+
+void OnListMenu(RowGrid& grid, const std::function<void(QPoint)>& open)
+{
+    const QWidget* rows = grid.viewport();
+    QObject::connect(&grid, &RowGrid::MouseUp, &grid, [=](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint at) {
+        if (button == Qt::RightButton && rows->rect().contains(at))
+            open(rows->mapToGlobal(at));
+    });
+    OnListKey(grid, {Qt::Key_Menu, QKeySequence(Qt::SHIFT | Qt::Key_F10)},
+              [=] { open(rows->mapToGlobal(rows->rect().center())); });
 }
 
 } // namespace mirabo

@@ -25,7 +25,7 @@ constexpr int SpeedTickInterval = 5;
 using Items = std::initializer_list<std::pair<const char*, int>>;
 
 /// Every list starts on its second item.
-QComboBox* AddListRow(QFormLayout& form, const QString& labelName, const QString& name, Items items)
+QComboBox* AddChoice(QFormLayout& form, const QString& labelName, const QString& name, Items items)
 {
     auto* list = CreateNamed<QComboBox>(name, form.parentWidget());
     for (const auto& [text, data] : items)
@@ -81,22 +81,16 @@ ConversionDialog::ConversionDialog(Prompts& prompts, QWidget* parent, const QStr
     QFont fixedPitch("Courier New");
     fixedPitch.setStyleHint(QFont::Monospace);
     m_Output->setFont(fixedPitch);
-    m_Start = CreateNamed<GlossButton>("GlossButton1", this);
-    m_Close = CreateNamed<GlossButton>("GlossButton2", this);
+    m_Start = AddButton("GlossButton1", Exclusive([this] { Convert(); }));
+    m_Close = AddCloseButton("GlossButton2");
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_Start);
-    buttons->addWidget(m_Close);
     auto* rows = new QVBoxLayout(this);
     rows->addWidget(settings);
     rows->addWidget(m_Output, 1);
-    rows->addLayout(buttons);
+    rows->addLayout(ButtonRow({m_Start, m_Close}));
 
     connect(m_Type, &QComboBox::currentIndexChanged, this, &ConversionDialog::ApplyOutputType);
     connect(m_AutoTune, &QCheckBox::toggled, this, [this](bool ticked) { AllowSpeedByHand(!ticked); });
-    connect(m_Start, &GlossButton::Click, this, Exclusive([this] { Convert(); }));
-    connect(m_Close, &GlossButton::Click, this, &QDialog::reject);
     ApplyOutputType();
     FinishLoading();
 }
@@ -108,12 +102,12 @@ QWidget* ConversionDialog::CreateSettings()
     auto* frame = CreateNamed<QGroupBox>("Frame4", this);
     auto* form = new QFormLayout(frame);
     // clang-format off
-    m_Type = AddListRow(*form, "Label8", "Combo3", {{"TAP V0", DataOf(TapV0)}, {"TAP V1", DataOf(TapV1)},
+    m_Type = AddChoice(*form, "Label8", "Combo3", {{"TAP V0", DataOf(TapV0)}, {"TAP V1", DataOf(TapV1)},
         {"TAP V2", DataOf(TapV2)}, {"VCD", DataOf(Vcd)}, {"WAV", DataOf(Wav)}});
-    m_SampleRate = AddListRow(*form, "Label1", "Combo4", {{"384000 Hz (2us)", 384000}, {"192000 Hz (5us)", 192000},
+    m_SampleRate = AddChoice(*form, "Label1", "Combo4", {{"384000 Hz (2us)", 384000}, {"192000 Hz (5us)", 192000},
         {"96000 Hz (10us)", 96000}, {"48000 Hz (21us)", 48000}, {"44100 Hz (23us)", 44100}});
     // clang-format on
-    m_Amplitude = AddListRow(*form, "Label2", "Combo1", {{"50%", 50}, {"75%", 75}, {"100%", 100}});
+    m_Amplitude = AddChoice(*form, "Label2", "Combo1", {{"50%", 50}, {"75%", 75}, {"100%", 100}});
 
     QLabel* speedLabel = CreateLabel("Label3", frame);
     form->addRow(speedLabel, CreateSpeedScale(frame));
@@ -191,6 +185,7 @@ void ConversionDialog::Convert()
     RunTranslator(path);
     m_Start->SetEnabled(true);
     m_Close->SetEnabled(true);
+    m_Start->setFocus();
 }
 
 void ConversionDialog::RunTranslator(const QString& inputPath)
@@ -205,6 +200,7 @@ void ConversionDialog::RunTranslator(const QString& inputPath)
 
     m_Output->clear();
     m_Output->addItems(LinesOf(runner.Outputs()));
+    m_Output->scrollToBottom();
 
     if (runner.LastOutcome() == ChildRunner::Outcome::NotStarted)
         m_Prompts.ShowError(TextId::TranslatorNotStarted);

@@ -66,18 +66,15 @@ ZipChooser::ZipChooser(cZipContainer& archive, Prompts& prompts, QWidget* parent
 
     QLabel* hint = CreateLabel("Label1", this);
     hint->setWordWrap(true);
-    auto* close = CreateNamed<GlossButton>("GlossButton1", this);
+    GlossButton* close = AddCloseButton("GlossButton1");
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(hint, 1);
-    bottom->addWidget(close);
     auto* rows = new QVBoxLayout(this);
     rows->addWidget(m_Tree, 1);
-    rows->addLayout(bottom);
+    rows->addWidget(hint);
+    rows->addLayout(ButtonRow({close}));
 
     const auto choose = Exclusive([this] { ChooseCurrentItem(); });
     connect(m_Tree, &QTreeWidget::itemDoubleClicked, this, choose);
-    connect(close, &GlossButton::Click, this, &QDialog::reject);
     OnEnter([this, close, choose] { close->hasFocus() ? reject() : choose(); });
     FinishLoading();
 }

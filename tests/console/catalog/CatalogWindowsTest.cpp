@@ -259,6 +259,39 @@ TEST_F(CatalogWindows, TakesTheCardToAFavouriteFolderOrFile)
     }
 }
 
+TEST_F(CatalogWindows, AResultAndAFavouriteAreReachedWithoutAMouse)
+{
+    Insert(AddDisk("card", {"Città/rock.tap"}));
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    const auto tabInto = [&](const RowGrid& list) {
+        for (int tabs = 0; tabs < 20 && !list.hasFocus(); ++tabs)
+            press(Qt::Key_Tab);
+        press(Qt::Key_Down);
+    };
+    const auto jump = [&](const QWidget& window, Qt::Key key) {
+        ExpectJump("rock.tap");
+        User.Expect("card");
+        press(key);
+        press(key);
+        EXPECT_FALSE(window.isVisible());
+    };
+
+    InCatalog([&](QWidget& catalog) {
+        Search(catalog, "rock");
+        tabInto(Results(catalog));
+        press(Qt::Key_Menu);
+        auto& menu = Find<QMenu>(catalog, "mnuActions");
+        User.Expect(TextId::FileAddedToFavourites);
+        QTest::keyClick(&menu, Qt::Key_Down);
+        QTest::keyClick(&menu, Qt::Key_Return);
+        jump(catalog, Qt::Key_Space);
+    });
+    InFavourites([&](QWidget& window) {
+        tabInto(List(window));
+        jump(window, Qt::Key_Return);
+    });
+}
+
 TEST_F(CatalogWindows, ScrollsToTheFirstFavouriteThatMatches)
 {
     QStringList files;
