@@ -98,6 +98,7 @@ enum class TextId {
     DownloadNotWritten = 388,
     UnusableName = 389,
     UploadFileTooLarge = 390,
+    FolderLeft = 396,
 
     // The tape deck and its dialogs
     TapeAlreadyMounted = 122,

@@ -13,6 +13,7 @@ CardConnection::CardConnection(CardLink& link, CardState& state, ListingState& l
     connect(&link, &CardLink::Connected, this, [this] {
         m_CardAddress = m_TriedAddress;
         m_UnreachableAddress.clear();
+        ForgetFolder();
     });
     connect(&link, &CardLink::ConnectionFailed, this, [this] {
         if (std::exchange(m_UnreachableAddress, m_TriedAddress) != m_TriedAddress)
@@ -21,7 +22,10 @@ CardConnection::CardConnection(CardLink& link, CardState& state, ListingState& l
     connect(&link, &CardLink::Disconnected, this, [this] {
         m_State.CardConnected = false;
         m_State.CardFirmwareInfo.clear();
+        // The path stays, for the catalog's record of what the card did before the link ended.
+        ++m_State.FolderChanges;
     });
+    connect(&link, &CardLink::FolderLeft, this, &CardConnection::ForgetFolder);
     FollowMessages();
 }
 
@@ -43,6 +47,13 @@ void CardConnection::FollowAnnouncement(const CardAnnouncement& announcement)
     }
 }
 
+/// CurrentDirRaw stays, as the folder to come back to.
+void CardConnection::ForgetFolder()
+{
+    m_State.CurrentDirPath.clear();
+    ++m_State.FolderChanges;
+}
+
 void CardConnection::FollowMessages()
 {
     const auto emptyDeck = [this] {
@@ -54,12 +65,16 @@ void CardConnection::FollowMessages()
         m_State.CardConnected = true;
         emptyDeck();
     });
-    m_Link.OnEvent(EV_SDMOUNT_OK, this, [this] { m_State.SdCardPresent = true; });
+    m_Link.OnEvent(EV_SDMOUNT_OK, this, [this] {
+        m_State.SdCardPresent = true;
+        ForgetFolder();
+    });
     m_Link.OnEvent(EV_SDREMOVED, this, [this, emptyDeck] {
         m_State.SdCardPresent = false;
         m_State.CurrentDiskUid.clear();
         m_State.CurrentDiskId = -1;
         m_State.DiskInCatalog = false;
+        ForgetFolder();
         // The tape went with the SD card, and no button is left that could eject it.
         emptyDeck();
     });

@@ -24,6 +24,7 @@ signals:
 
 private:
     void FollowAnnouncement(const CardAnnouncement& announcement);
+    void ForgetFolder();
     void FollowMessages();
 
     CardLink& m_Link;

@@ -81,6 +81,8 @@ signals:
     void MessageReceived(const mirabo::CardMessage& message);
     /// From EV_NDX_START until the index has been sent, or cannot come any more.
     void IndexingChanged(bool indexing);
+    /// The card has not refused a command that changes its folder. One that it has not answered may still take effect.
+    void FolderLeft();
     void LogMessage(const QString& text);
 
 private:

@@ -23,11 +23,14 @@ struct CardState
     QStringList CardFirmwareInfo; ///< Major, minor, revision and build letter.
 
     QByteArray CurrentDirRaw; ///< As received, in the OEM code page.
-    QString CurrentDirPath;   ///< For example "/sdcard/GAMES".
+    QString CurrentDirPath;   ///< For example "/sdcard/GAMES"; empty until the card has named the folder that it is in.
+    int FolderChanges = 0;    ///< Goes up whenever the card leaves its folder, or may have.
 
     QString CurrentDiskUid;    ///< The SD card's identity; empty when it has none.
     qint64 CurrentDiskId = -1; ///< Its number in the catalog; -1 when it is not there.
     bool DiskInCatalog = false;
+
+    bool IsFolderBusy() const { return FolderInUse || TransferBusy; }
 };
 
 /// What the browser does around its next listing.

@@ -31,6 +31,8 @@ ResultCode Exchange::Run(Command command, const QByteArray& parameter)
 
     AwaitAnswer([this] { return m_Result.has_value(); }, TextId::CommandTimeoutLog);
     m_AwaitsResult = false;
+    if (ChangesFolder(command) && m_Result.value_or(OK) == OK && !m_LinkEnded)
+        emit m_Link.FolderLeft();
     return m_Result.value_or(ERR_TIMEOUT);
 }
 
@@ -71,10 +73,11 @@ Outcome Exchange::Mount(const QByteArray& oemName)
         !AwaitAnswer([this] { return m_Result || Saw(EV_NDX_START); }, TextId::CommandTimeoutLog))
         return Failure();
 
-    const Outcome outcome = WaitWhileProgressing([this] { return m_Result == OK && Saw(EV_TAPE_MOUNTED); });
+    const Outcome outcome =
+        WaitWhileProgressing([this] { return (m_Result == OK && Saw(EV_TAPE_MOUNTED)) || Saw(EV_SDREMOVED); });
     if (outcome != Outcome::Done)
         m_Link.SetIndexing(false);
-    return m_LinkEnded ? Failure() : outcome;
+    return m_LinkEnded || Saw(EV_SDREMOVED) ? Failure() : outcome;
 }
 
 bool Exchange::Send(const QByteArray& frame)

@@ -108,6 +108,12 @@ bool FitsInFrame(const QByteArray& text)
     return !text.contains('\r') && !text.contains('\n');
 }
 
+bool ChangesFolder(Command command)
+{
+    return command == CMD_DIRROOT || command == CMD_DIRENTER || command == CMD_DIRUP || command == CMD_DIRSET ||
+           command == CMD_GOTOLAUNCHDIR;
+}
+
 QByteArray CommandFrame(Command command, const QByteArray& parameter)
 {
     return QByteArray(1, ESC).append(static_cast<char>(command)).append(parameter).append(LINE_END);

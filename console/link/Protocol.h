@@ -149,6 +149,8 @@ enum RecordType : quint8 {
 /// Whether the text can stand in a frame. A line end inside it would start a command of its own.
 bool FitsInFrame(const QByteArray& text);
 
+bool ChangesFolder(Command command);
+
 QByteArray CommandFrame(Command command, const QByteArray& parameter);
 
 /// The count is that of the bytes that will follow, which are the file's and a closing zero.

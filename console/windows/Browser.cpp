@@ -2,6 +2,7 @@
 
 #include "console/foundation/CodePages.h"
 #include "console/link/Exchange.h"
+#include "console/windows/CurrentFolder.h"
 #include "controls/grid/RowGrid.h"
 
 #include <QScopedValueRollback>
@@ -14,8 +15,8 @@ Browser::Browser(const Services& services, BrowserPanel& panel)
 {
     constexpr int RefreshDelayMs = 100;
 
-    connect(&panel, &BrowserPanel::OneUpClicked, this, [this] { UseFolder([this] { GoOneUp(); }); });
-    connect(&panel, &BrowserPanel::RootClicked, this, [this] { UseFolder([this] { GoToRoot(); }); });
+    connect(&panel, &BrowserPanel::OneUpClicked, this, [this] { UseFolder(m_Services.State, [this] { GoOneUp(); }); });
+    connect(&panel, &BrowserPanel::RootClicked, this, [this] { UseFolder(m_Services.State, [this] { GoToRoot(); }); });
     connect(&panel.Grid(), &RowGrid::DblClick, this, &Browser::OpenSelectedItem);
 
     m_RefreshTimer.setObjectName("Timer1");
@@ -28,6 +29,8 @@ Browser::Browser(const Services& services, BrowserPanel& panel)
             RefreshDirList();
     });
     connect(&services.Link, &CardLink::Disconnected, &m_RefreshTimer, &QTimer::stop);
+    // Whoever moved the card may give up before it asks for the listing.
+    connect(&services.Link, &CardLink::FolderLeft, &m_RefreshTimer, qOverload<>(&QTimer::start));
     services.Link.OnEvent(EV_SDMOUNT_OK, this, [this] { RefreshSoon({}); });
     services.Link.Subscribe<TapeName>(this, [this](const TapeName& tape) { RefreshSoon(tape.Name); });
 }
@@ -44,6 +47,7 @@ void Browser::RefreshDirList()
     m_Panel.ResetItemCount();
     if (const QByteArray path = std::exchange(m_Services.Listing.RestoreDirPath, {}); !path.isEmpty())
         SetCurrDirToPath(path);
+    m_RefreshTimer.stop();
 
     Exchange listing(m_Services.Link);
     listing.ListFolder();
@@ -64,22 +68,13 @@ void Browser::SetCurrDirToPath(const QByteArray& oemPath)
     }
 }
 
-void Browser::UseFolder(const std::function<void()>& action)
-{
-    CardState& state = m_Services.State;
-    if (state.FolderInUse || state.TransferBusy)
-        return;
-    const QScopedValueRollback inUse(state.FolderInUse, true);
-    action();
-}
-
 void Browser::OpenSelectedItem()
 {
     const QList<BrowserItem> selected = m_Panel.SelectedItems();
     if (m_Panel.IsNavigationBlocked() || selected.isEmpty())
         return;
 
-    UseFolder([this, &item = selected.first()] {
+    UseFolder(m_Services.State, [this, &item = selected.first()] {
         if (item.Type == ItemType::Folder)
             EnterFolder(item.Name);
         else
@@ -89,8 +84,8 @@ void Browser::OpenSelectedItem()
 
 void Browser::EnterFolder(const QString& name)
 {
-    m_Services.Link.SendCommandWithTimeout(CMD_DIRENTER, AnsiToOemString(name));
     m_Services.Listing.TopRowStack.append(m_Panel.Grid().TopRow());
+    m_Services.Link.SendCommandWithTimeout(CMD_DIRENTER, AnsiToOemString(name));
     ListFolder();
 }
 

@@ -21,10 +21,6 @@ public:
     /// Enters the first selected item if it is a folder, and asks for it to be mounted if it is a file.
     void OpenSelectedItem();
 
-    /// Runs something that the user asked for and that relies on the current folder. Keys and clicks go on arriving
-    /// while it waits, so until it has ended no other such action starts.
-    void UseFolder(const std::function<void()>& action);
-
 signals:
     void ListingRefreshed();
     void MountRequested(const QByteArray& oemName);

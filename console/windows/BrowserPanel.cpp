@@ -105,11 +105,9 @@ void BrowserPanel::FollowGrid()
 void BrowserPanel::FollowListing()
 {
     CardLink& link = m_Services.Link;
-    link.OnEvent(EV_DIR_START, this, [this] {
-        ResetItemCount();
-        m_Grid->Clear();
-        m_Grid->SetRedraw(false);
-    });
+    // Rows that outlived their folder would stand for their namesakes in the new one.
+    connect(&link, &CardLink::FolderLeft, this, &BrowserPanel::BeginListing);
+    link.OnEvent(EV_DIR_START, this, [this] { BeginListing(); });
     link.Subscribe<DirectoryEntry>(this, [this](const DirectoryEntry& entry) { AddEntry(entry); });
     link.OnEvent(EV_DIR_SENT, this, [this] { EndListing(); });
     link.OnEvent(EV_DIR_FAILED, this, [this] {
@@ -188,6 +186,13 @@ void BrowserPanel::ResetItemCount()
 void BrowserPanel::ResumePainting()
 {
     m_Grid->SetRedraw(true);
+}
+
+void BrowserPanel::BeginListing()
+{
+    ResetItemCount();
+    m_Grid->Clear();
+    m_Grid->SetRedraw(false);
 }
 
 void BrowserPanel::AddEntry(const DirectoryEntry& entry)

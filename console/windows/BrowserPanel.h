@@ -59,6 +59,7 @@ private:
     void FollowListing();
     void FollowCard();
     BrowserItem ItemAt(int row) const;
+    void BeginListing();
     void AddEntry(const DirectoryEntry& entry);
     void EndListing();
     void SelectNamedItem();

@@ -6,6 +6,7 @@
 #include "console/foundation/windows/ListGrid.h"
 #include "console/foundation/windows/WindowHelpers.h"
 #include "console/link/Exchange.h"
+#include "console/windows/CurrentFolder.h"
 #include "console/windows/NameDialogs.h"
 #include "console/windows/Transfers.h"
 
@@ -24,21 +25,26 @@ ItemMenu::ItemMenu(const Services& services, BrowserPanel& panel, Browser& brows
     m_FileEntries = {
         AddEntry("mMountFile", [this] { m_Browser.OpenSelectedItem(); }),
         AddEntry("mUploadFile", [&transfers] { transfers.UploadChosenFile(); }),
-        AddEntry("mDownloadFile", [&transfers] { transfers.DownloadFile({}, true); }),
+        AddEntry("mDownloadFile", [&transfers] { transfers.DownloadToChosenFolder(); }),
         AddEntry("mCreateDir", [this] { CreateFolder(); }),
         AddEntry("mRename", [this] { WithCurrentItem([this](const BrowserItem& item) { Rename(item); }); }),
-        AddEntry("mDelete", [this] { WithCurrentItem([this](const BrowserItem& item) { Delete({item}); }); }),
+        AddEntry("mDelete", [this] { DeleteCurrentItem(); }),
     };
     m_Menu->addSeparator()->setObjectName("mSep");
     AddEntry("mEditInfo", [this] { EditItemInfo(); });
     AddEntry("mShowManual", [this] { ShowManual(); });
     AddEntry("mAddToFavorites", [this] { AddToFavourites(); });
 
-    OnListMenu(panel.Grid(), [this](QPoint at) { m_Menu->popup(at); });
+    OnListMenu(panel.Grid(), [this](QPoint at, bool onRow) {
+        m_OpenedOnItem = onRow;
+        m_Menu->popup(at);
+    });
 
     CardLink& link = services.Link;
     connect(&link, &CardLink::Connected, this, [this] { CrippleContextMenu(false); });
     connect(&link, &CardLink::Disconnected, this, [this] { CrippleContextMenu(true); });
+    // A new listing changes the current row, and deleting asks no question.
+    link.OnEvent(EV_DIR_START, m_Menu, [this] { m_Menu->close(); });
     link.OnEvent(EV_SDMOUNT_OK, this, [this] { CrippleContextMenu(false); });
     link.OnEvent(EV_SDREMOVED, this, [this] { CrippleContextMenu(true); });
     CrippleContextMenu(true);
@@ -61,7 +67,7 @@ void ItemMenu::CrippleContextMenu(bool cripple)
 void ItemMenu::WithCurrentItem(const ItemHandler& handler)
 {
     if (const std::optional<BrowserItem> item = m_Panel.CurrentItem(); item && !m_Panel.IsNavigationBlocked())
-        m_Browser.UseFolder([&] { handler(*item); });
+        UseFolder(m_Services.State, [&] { handler(*item); });
 }
 
 void ItemMenu::AddToFavourites()
@@ -76,6 +82,8 @@ void ItemMenu::ShowManual()
 
 void ItemMenu::EditItemInfo()
 {
+    if (!m_OpenedOnItem || m_Services.State.CurrentDirPath.isEmpty())
+        return;
     WithCurrentItem([this](const BrowserItem& item) {
         m_Library.EditItemInfo(item.Name);
         emit m_Panel.ItemChosen(item.Name);
@@ -86,7 +94,7 @@ void ItemMenu::CreateFolder()
 {
     if (m_Panel.IsNavigationBlocked())
         return;
-    m_Browser.UseFolder([this] {
+    UseFolder(m_Services.State, [this] {
         CreateFolderDialog dialog(m_Services, m_Panel.window());
         connect(&dialog, &CreateFolderDialog::Created, this, [this](const QString& name) {
             m_Browser.ListFolder(name);
@@ -107,25 +115,34 @@ void ItemMenu::Rename(const BrowserItem& item)
     m_Browser.ListFolder();
 }
 
+void ItemMenu::DeleteCurrentItem()
+{
+    WithCurrentItem([this](const BrowserItem& item) { Delete({item}, FolderWatch(m_Services)); });
+}
+
 void ItemMenu::DeleteSelectedItems()
 {
-    const QList<BrowserItem> items = m_Panel.SelectedItems();
-    if (items.isEmpty())
-        return;
-    m_Browser.UseFolder([&] {
+    UseFolder(m_Services.State, [this] {
+        const FolderWatch folder(m_Services);
+        const QList<BrowserItem> items = m_Panel.SelectedItems();
         const QString question = GetLangString(TextId::ConfirmDelete, QString::number(items.size()));
         if (m_Services.Prompts.Confirm(question, TextId::InformationTitle))
-            Delete(items);
+            Delete(items, folder);
     });
 }
 
-void ItemMenu::Delete(const QList<BrowserItem>& items)
+void ItemMenu::Delete(const QList<BrowserItem>& items, const FolderWatch& folder)
 {
-    // One exchange for all, so that none of the names goes to a card that has reconnected and stands in its root.
-    Exchange exchange(m_Services.Link);
     bool anyDeleted = false;
-    for (const BrowserItem& item : items)
-        anyDeleted = DeleteSelectedItem(exchange, item) == OK || anyDeleted;
+    for (const BrowserItem& item : items) {
+        if (!folder.RequireSameFolder())
+            return;
+        const ResultCode result = DeleteSelectedItem(item);
+        anyDeleted = anyDeleted || result == OK;
+        // A late OK would pass for the next item's, whose notes would go even if the card kept it.
+        if (result == ERR_TIMEOUT)
+            break;
+    }
 
     if (anyDeleted) {
         m_Services.Listing.RestoreTopRow = m_Panel.Grid().TopRow();
@@ -133,9 +150,11 @@ void ItemMenu::Delete(const QList<BrowserItem>& items)
     }
 }
 
-ResultCode ItemMenu::DeleteSelectedItem(Exchange& exchange, const BrowserItem& item)
+ResultCode ItemMenu::DeleteSelectedItem(const BrowserItem& item)
 {
     const bool isFolder = item.Type == ItemType::Folder;
+    // No listing starts while the exchange lives, so a box of the catalog's cannot change the folder under the notes.
+    Exchange exchange(m_Services.Link);
     const ResultCode result = exchange.Run(isFolder ? CMD_DIRDELETE : CMD_FILEDELETE, AnsiToOemString(item.Name));
     if (result == OK) {
         m_Library.CatalogDeleteItem(item.Name, item.Type);

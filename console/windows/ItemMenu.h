@@ -6,7 +6,7 @@ class QMenu;
 
 namespace mirabo {
 
-class Exchange;
+class FolderWatch;
 class GameLibrary;
 class Transfers;
 
@@ -36,8 +36,9 @@ private:
     void EditItemInfo();
     void CreateFolder();
     void Rename(const BrowserItem& item);
-    void Delete(const QList<BrowserItem>& items);
-    ResultCode DeleteSelectedItem(Exchange& exchange, const BrowserItem& item);
+    void DeleteCurrentItem();
+    void Delete(const QList<BrowserItem>& items, const FolderWatch& folder);
+    ResultCode DeleteSelectedItem(const BrowserItem& item);
 
     const Services& m_Services;
     BrowserPanel& m_Panel;
@@ -45,6 +46,7 @@ private:
     GameLibrary& m_Library;
     QMenu* m_Menu;
     QList<QAction*> m_FileEntries;
+    bool m_OpenedOnItem = true;
 };
 
 } // namespace mirabo

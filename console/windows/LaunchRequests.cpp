@@ -81,7 +81,7 @@ std::optional<QString> LaunchRequests::WhyNot(const QString& file) const
         return GetLangString(TextId::LaunchFileMissing, file);
     if (state.GrabInProgress)
         return GetLangString(TextId::UploadWhileGrabbing);
-    if (state.TransferBusy || state.FolderInUse || state.WindowLocks > 0)
+    if (state.IsFolderBusy() || state.WindowLocks > 0)
         return GetLangString(TextId::LaunchWhileBusy);
     return std::nullopt;
 }

@@ -104,19 +104,29 @@ void MainWindow::WireLibrary()
 
     m_Services.Link.Subscribe<SdIdentity>(this, [this](const SdIdentity& disk) { m_Library.IdentifyDisk(disk.Uid); });
     connect(&m_Library, &GameLibrary::DiskIdentified, m_BrowserPanel, &BrowserPanel::ShowDisk);
-    connect(m_Header, &HeaderPanel::CatalogClicked, &m_Library, &GameLibrary::ShowCatalog);
-    connect(m_Header, &HeaderPanel::FavouritesClicked, &m_Library, &GameLibrary::ShowFavourites);
+    connect(m_Header, &HeaderPanel::CatalogClicked, this, UnlessFolderIsBusy([this] { m_Library.ShowCatalog(); }));
+    connect(m_Header, &HeaderPanel::FavouritesClicked, this,
+            UnlessFolderIsBusy([this] { m_Library.ShowFavourites(); }));
 }
 
 void MainWindow::WireTools()
 {
     connect(m_Header, &HeaderPanel::ConvertClicked, this,
             [this] { ConversionDialog(m_Services.Prompts, this).exec(); });
-    connect(m_Header, &HeaderPanel::FirmwareClicked, &m_Updates, &Updates::UpdateFirmware);
+    connect(m_Header, &HeaderPanel::FirmwareClicked, this, UnlessFolderIsBusy([this] { m_Updates.UpdateFirmware(); }));
     connect(&m_Updates, &Updates::FirmwareChecked, m_Header, &HeaderPanel::ShowFirmwareOffer);
     m_Services.Link.Subscribe<FirmwareInfo>(this, [this](const FirmwareInfo&) { m_Updates.CheckFirmwareUpdate(); });
     connect(&m_Services.Link, &CardLink::Disconnected, &m_Updates, &Updates::CheckFirmwareUpdate);
     m_Services.Link.OnEvent(EV_RESETDONE, this, [this] { m_Updates.CardResetDone(); });
+}
+
+/// For what may move the card to another folder.
+std::function<void()> MainWindow::UnlessFolderIsBusy(std::function<void()> action) const
+{
+    return [this, action = std::move(action)] {
+        if (!m_Services.State.IsFolderBusy())
+            action();
+    };
 }
 
 void MainWindow::Open()

@@ -55,6 +55,7 @@ private:
     void WireBrowser();
     void WireLibrary();
     void WireTools();
+    std::function<void()> UnlessFolderIsBusy(std::function<void()> action) const;
 
     const Services& m_Services;
 

@@ -14,6 +14,7 @@ namespace mirabo {
 NameDialog::NameDialog(const QString& name, const Services& services, QWidget* parent)
     : Dialog(name, parent)
     , m_Services(services)
+    , m_Folder(services)
 {}
 
 QLineEdit* NameDialog::Complete(QFormLayout* form, const QString& captionName, const QString& boxName)
@@ -26,7 +27,12 @@ QLineEdit* NameDialog::Complete(QFormLayout* form, const QString& captionName, c
     caption->setBuddy(box);
     form->addRow(caption, box);
 
-    const auto submit = Exclusive([this, box] { Submit(box->text()); });
+    const auto submit = Exclusive([this, box] {
+        if (m_Folder.RequireSameFolder())
+            Submit(box->text());
+        else
+            reject();
+    });
     OnEnter(submit);
     auto* rows = new QVBoxLayout(this);
     rows->addLayout(form);

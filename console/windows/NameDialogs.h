@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/foundation/windows/Dialog.h"
-#include "console/windows/Services.h"
+#include "console/windows/CurrentFolder.h"
 
 class QFormLayout;
 class QLineEdit;
@@ -21,6 +21,9 @@ protected:
     virtual void Submit(const QString& name) = 0;
 
     const Services& m_Services;
+
+private:
+    FolderWatch m_Folder;
 };
 
 class CreateFolderDialog : public NameDialog

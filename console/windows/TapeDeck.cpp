@@ -5,10 +5,12 @@
 #include "console/foundation/windows/ProgressWindow.h"
 #include "console/link/Exchange.h"
 #include "console/windows/AzimuthWindow.h"
+#include "console/windows/CurrentFolder.h"
 #include "console/windows/TapeDisplay.h"
 #include "console/windows/TapeIndexWindow.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 
 namespace mirabo {
 
@@ -114,12 +116,17 @@ void TapeDeck::LightButtons()
 
 void TapeDeck::OnPressed(DeckButton button)
 {
-    if (!IsAllowed(button))
+    // The flags change only with the card's answer, so the second half of a double click would be allowed too.
+    if (m_ButtonAtWork || !IsAllowed(button))
         return QApplication::beep();
+    const QScopedValueRollback atWork(m_ButtonAtWork, true);
 
     switch (button) {
     case DeckButton::RecordOrIndex:
-        m_Services.State.TapeMounted ? ShowTapeIndex() : ShowGrabDialog();
+        if (m_Services.State.TapeMounted)
+            ShowTapeIndex();
+        else
+            UseFolder(m_Services.State, [this] { ShowGrabDialog(); });
         break;
     case DeckButton::Play:
         StartMoving(CMD_PLAY, TapeStatus::Play);
@@ -175,9 +182,10 @@ bool TapeDeck::MountFileByName(const QByteArray& oemName)
 
 void TapeDeck::StartMoving(Command command, TapeStatus status)
 {
-    // The end of a very short tape, or of the link, may have come with the result.
+    // The end of a very short tape, of the SD card or of the link may have come with the result.
     Exchange exchange(m_Services.Link);
-    if (exchange.Run(command) != OK || exchange.Saw(EV_TAPEFINISH) || exchange.LinkEnded())
+    if (exchange.Run(command) != OK || exchange.Saw(EV_TAPEFINISH) || exchange.Saw(EV_SDREMOVED) ||
+        exchange.LinkEnded())
         return;
     m_Transport = {.RecordEnabled = m_Transport.RecordEnabled && command != CMD_PLAY, .StopEnabled = true};
     m_Card.BlockNavigation(true);
@@ -238,7 +246,8 @@ void TapeDeck::ShowGrabDialog()
         const WindowLock lock(m_Card);
         dialog.AskForSource();
     }
-    dialog.exec();
+    if (!m_Services.Pump.IsQuitting())
+        dialog.exec();
 }
 
 void TapeDeck::ShowTapeIndex()

@@ -49,6 +49,7 @@ private:
     CardAccess& m_Card;
     DeckPanel& m_Panel;
     Transport m_Transport;
+    bool m_ButtonAtWork = false;
     GrabChoice m_LastGrab;
     std::unique_ptr<QWidget> m_IndexingPanel;
     std::optional<WindowLock> m_IndexingLock;

@@ -96,6 +96,8 @@ void TapeDisplay::FollowEvents(CardLink& link)
     connect(&link, &CardLink::Disconnected, this, &TapeDisplay::ClearTape);
     link.OnEvent(EV_TAPE_EJECTED, this, [this] { ClearTape(); });
     link.OnEvent(EV_SDREMOVED, this, [this] { ClearTape(); });
+    // Programs go by their row, so lines left by a mount that broke off would shift them all.
+    link.OnEvent(EV_NDX_START, this, [this] { m_Index.ClearLines(); });
     link.OnEvent(EV_NDX_SENT, this, [this] { m_Index.BuildTapeIndex(); });
 }
 

@@ -8,6 +8,7 @@
 #include "console/tools/windows/FileConverter.h"
 #include "console/windows/ActivityPanel.h"
 #include "console/windows/BrowserPanel.h"
+#include "console/windows/CurrentFolder.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -44,10 +45,11 @@ Transfers::Transfers(const Services& services, CardAccess& card, BrowserPanel& b
 bool Transfers::UploadFile(QString& path, bool showDialog, bool fastTurbo)
 {
     // Busy from the first question on, since a launch request can arrive while a chooser is open.
-    if (m_Services.State.TransferBusy)
+    if (m_Services.State.TransferBusy || m_Services.Pump.IsQuitting())
         return false;
     const QScopedValueRollback busy(m_Services.State.TransferBusy, true);
 
+    const FolderWatch cardFolder(m_Services);
     if (showDialog)
         path = m_Services.Prompts.BrowseForFile(UploadRequest());
     if (!path.isEmpty())
@@ -55,6 +57,8 @@ bool Transfers::UploadFile(QString& path, bool showDialog, bool fastTurbo)
     if (path.isEmpty())
         return false;
     const auto tidyUp = qScopeGuard([this] { m_Converter.DeleteConvertedTempFile(); });
+    if (!cardFolder.RequireSameFolder())
+        return false;
 
     QFile file(path);
     const QString name = QFileInfo(path).fileName().normalized(QString::NormalizationForm_C);
@@ -74,7 +78,7 @@ bool Transfers::UploadFile(QString& path, bool showDialog, bool fastTurbo)
 void Transfers::UploadChosenFile()
 {
     QString path;
-    UploadFile(path, true, false);
+    UseFolder(m_Services.State, [&] { UploadFile(path, true, false); });
 }
 
 /// When nothing stands in the way, the file is left open.
@@ -117,13 +121,17 @@ Outcome Transfers::Send(QFile& file, const QString& name)
     return outcome;
 }
 
+void Transfers::DownloadToChosenFolder()
+{
+    UseFolder(m_Services.State, [this] { DownloadFile({}, true); });
+}
+
 void Transfers::DownloadFile(QString folder, bool askFolder)
 {
-    if (m_Services.State.TransferBusy)
-        return;
     const QScopedValueRollback busy(m_Services.State.TransferBusy, true);
 
     Prompts& prompts = m_Services.Prompts;
+    const FolderWatch cardFolder(m_Services);
     const QList<BrowserItem> items = m_Browser.SelectedItems();
     if (items.isEmpty())
         return prompts.ShowError(TextId::NothingToDownload);
@@ -136,7 +144,7 @@ void Transfers::DownloadFile(QString folder, bool askFolder)
 
     m_Cancelled = false;
     for (const BrowserItem& item : items) {
-        if (m_Cancelled || !DownloadOne(item.Name, folder))
+        if (m_Cancelled || !cardFolder.RequireSameFolder() || !DownloadOne(item.Name, folder))
             break;
         m_Browser.Deselect(item.Name);
     }
@@ -179,13 +187,13 @@ Outcome Transfers::Fetch(const QString& name, const QString& path)
 void Transfers::UploadDroppedFile(QString path)
 {
     if (DeckIsEmpty(TextId::UploadWhileGrabbing))
-        UploadFile(path, false, false);
+        UseFolder(m_Services.State, [&] { UploadFile(path, false, false); });
 }
 
 void Transfers::DownloadDraggedFiles(const QString& folder)
 {
     if (DeckIsEmpty(TextId::DownloadWhileGrabbing))
-        DownloadFile(folder, false);
+        UseFolder(m_Services.State, [&] { DownloadFile(folder, false); });
 }
 
 bool Transfers::DeckIsEmpty(TextId whileGrabbing)

@@ -25,7 +25,7 @@ public:
     void UploadChosenFile();
 
     /// Fetches the files that are selected in the browser.
-    void DownloadFile(QString folder, bool askFolder);
+    void DownloadToChosenFolder();
     /// The file that is arriving is completed.
     void CancelRemainingDownloads() { m_Cancelled = true; }
 
@@ -36,6 +36,7 @@ public:
 private:
     std::optional<QString> WhyNotUpload(QFile& file, const QString& name) const;
     Outcome Send(QFile& file, const QString& name);
+    void DownloadFile(QString folder, bool askFolder);
     bool DownloadOne(const QString& name, const QString& folder);
     Outcome Fetch(const QString& name, const QString& path);
     bool DeckIsEmpty(TextId whileGrabbing);

@@ -36,6 +36,7 @@ void ScriptedPrompts::ExpectChooser(const QString& path)
 MessageAnswer ScriptedPrompts::ShowMessageW(const Message& message)
 {
     Shown.append(message);
+    StayOpen();
     if (!m_Boxes.isEmpty() && message.Text.contains(m_Boxes.first().first))
         return m_Boxes.takeFirst().second;
     ADD_FAILURE() << "Unexpected box: " << message.Text.toStdString();
@@ -50,10 +51,17 @@ QString ScriptedPrompts::BrowseForFile(const FileRequest& request)
 
 QString ScriptedPrompts::BrowseForFolder(const QString& title)
 {
+    StayOpen();
     if (!m_Paths.isEmpty())
         return m_Paths.takeFirst();
     ADD_FAILURE() << "Unexpected chooser: " << title.toStdString();
     return {};
+}
+
+void ScriptedPrompts::StayOpen()
+{
+    if (const std::function<void()> happening = std::exchange(Meanwhile, {}))
+        happening();
 }
 
 bool ScriptedPrompts::OpenDocument(const QString& path)

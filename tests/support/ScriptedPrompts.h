@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <functional>
+
 namespace mirabo::test {
 
 /// Answers the questions that a test announced, in their order. Any other question fails the test, and so does one
@@ -34,8 +36,12 @@ public:
     QList<FileRequest> FileRequests;
     QStringList Opened;
     bool CanOpen = true;
+    /// Happens once, while the next box or chooser is open.
+    std::function<void()> Meanwhile;
 
 private:
+    void StayOpen();
+
     QList<std::pair<QString, MessageAnswer>> m_Boxes;
     QStringList m_Paths;
 };

@@ -130,7 +130,7 @@ QWidget* CatalogWindow::CreateResultList()
     auto* menu = CreateNamed<QMenu>("mnuActions", this);
     menu->addAction(GetLangString(TextId::MenuAddToFavourites), this, Exclusive([this] { MarkResult(); }))
         ->setObjectName("mAddToFavorites");
-    OnListMenu(*m_Results, [this, menu](QPoint at) {
+    OnListMenu(*m_Results, [this, menu](QPoint at, bool) {
         if (CurrentResult())
             menu->popup(at);
     });

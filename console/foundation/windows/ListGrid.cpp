@@ -58,15 +58,16 @@ void OnListKey(RowGrid& grid, const QList<QKeySequence>& keys, const std::functi
     QObject::connect(shortcut, &QShortcut::activated, &grid, action);
 }
 
-void OnListMenu(RowGrid& grid, const std::function<void(QPoint)>& open)
+void OnListMenu(RowGrid& grid, const std::function<void(QPoint at, bool onRow)>& open)
 {
     const QWidget* rows = grid.viewport();
-    QObject::connect(&grid, &RowGrid::MouseUp, &grid, [=](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint at) {
-        if (button == Qt::RightButton && rows->rect().contains(at))
-            open(rows->mapToGlobal(at));
-    });
+    QObject::connect(&grid, &RowGrid::MouseUp, &grid,
+                     [=, &grid](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint at) {
+                         if (button == Qt::RightButton && rows->rect().contains(at))
+                             open(rows->mapToGlobal(at), grid.MouseRow() != NoIndex);
+                     });
     OnListKey(grid, {Qt::Key_Menu, QKeySequence(Qt::SHIFT | Qt::Key_F10)},
-              [=] { open(rows->mapToGlobal(rows->rect().center())); });
+              [=] { open(rows->mapToGlobal(rows->rect().center()), true); });
 }
 
 } // namespace mirabo

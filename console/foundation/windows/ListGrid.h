@@ -23,6 +23,7 @@ void AddListRow(RowGrid& grid, const QStringList& cells, qint64 id = 0);
 void OnListKey(RowGrid& grid, const QList<QKeySequence>& keys, const std::function<void()>& action);
 
 /// Tells where on the screen to open the grid's menu, after a right click or the keyboard's menu key.
-void OnListMenu(RowGrid& grid, const std::function<void(QPoint)>& open);
+/// onRow is false for a click beside the rows.
+void OnListMenu(RowGrid& grid, const std::function<void(QPoint at, bool onRow)>& open);
 
 } // namespace mirabo

@@ -102,16 +102,19 @@ TEST_F(Browsing, ACrowdedFolderIsMarkedAndKeepsItsPlace)
     EXPECT_FALSE(isMarked());
 }
 
-TEST_F(Browsing, ClicksDuringASlowAnswerDoNotActOnTheOldListing)
+TEST_F(Browsing, DeletingGoesOnAfterARefusalButNotAfterATimeOut)
 {
     Connect();
-    WhenCardReceives(card::CMD_DIRENTER, [&] {
-        Select("A.TAP");
-        Choose("mDelete");
-        Open("GAMES");
-    });
-    Open("GAMES");
-    EXPECT_THAT(TakeCommands(), ElementsAre("CMD_DIRENTER GAMES"));
+    Select("A.TAP");
+    Select("CITTÀ.TAP", Qt::ShiftModifier);
+    Card->RefuseNext(card::CMD_FILEDELETE, card::ERR_DELETE);
+    Card->RefuseNext(card::CMD_FILEDELETE, card::ERR_TIMEOUT);
+    User.Expect(GetLangString(TextId::ConfirmDelete, "3"), MessageAnswer::Yes);
+    User.Expect(TextId::ResultDelete);
+    User.Expect(TextId::ResultTimeout);
+    QTest::keyClick(&Grid(), Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_TRUE(Until([&] { return User.AllAsked(); }));
+    EXPECT_THAT(TakeCommands(), ElementsAre("CMD_FILEDELETE A.TAP", "CMD_FILEDELETE B.TAP"));
 }
 
 TEST_F(Browsing, FollowsTheSdCardOutAndIn)

@@ -165,6 +165,19 @@ TEST_P(EachDelivery, ClosingTheAzimuthViewInAnyWayStopsTheCard)
     }
 }
 
+TEST_F(Deck, ADoubleClickOpensOneAzimuthView)
+{
+    Connect();
+    Card->StallOnNext(card::CMD_AZIMUTH);
+    WhenCardReceives(card::CMD_AZIMUTH, [&] {
+        Press("Image9");
+        Card->SendResult(card::OK);
+    });
+    InDialog(
+        "Form14", [&] { Press("Image9"); }, [](QWidget&) {});
+    EXPECT_THAT(TakeCommands(), ElementsAre("CMD_AZIMUTH", "CMD_STOP"));
+}
+
 TEST(PulseChart, PlotsOneColumnForEachMessage)
 {
     const ScriptedPrompts prompts;
@@ -213,6 +226,26 @@ TEST_F(Deck, ALinkThatEndsWhileIndexingFreesTheWindow)
     User.Expect(GetLangString(TextId::MountFailed, "A.TAP"));
     Open("A.TAP");
     EXPECT_FALSE(IsLocked() || VisibleWindow("Form3") || Program->State().TapeMounted);
+}
+
+TEST_F(Deck, AMountThatBreaksOffLeavesNoTapeAndNoIndexBehind)
+{
+    Connect();
+    Card->StallOnNext(card::CMD_MOUNT);
+    WhenCardReceives(card::CMD_MOUNT, [&] {
+        Card->SendRaw(card::EventLine(card::EV_TAPE_MOUNTED) + card::EventLine(card::EV_SDREMOVED) +
+                      card::ResultLine(card::OK));
+    });
+    User.Expect(GetLangString(TextId::MountFailed, "A.TAP"));
+    Open("A.TAP");
+    EXPECT_FALSE(Program->State().TapeMounted);
+
+    Connect();
+    Card->SendRecord(card::DATA_NDX_LINE, "1. LEFT OVER^0^5");
+    Open("A.TAP");
+    InDialog(
+        "Form2", [&] { Key('R'); },
+        [](QWidget& dialog) { EXPECT_EQ(Find<RowGrid>(dialog, "RowGrid1").ItemCount(), 3); });
 }
 
 TEST_F(Deck, SendsTheFaderAndKeepsTheBoxType)

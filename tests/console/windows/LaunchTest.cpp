@@ -87,7 +87,13 @@ TEST_F(Launching, NeverChangesTheFolderUnderATransferOrADialog)
             User.Expect(TextId::LaunchWhileBusy);
             Launch(Game);
         });
-    EXPECT_THAT(TakeCommands(), ElementsAre("CMD_DOWNLOAD A.TAP"));
+    InDialog(
+        "Form6", [&] { Press("Image4_0"); },
+        [&](QWidget&) {
+            User.Expect(TextId::LaunchWhileBusy);
+            Launch(Game);
+        });
+    EXPECT_THAT(TakeCommands(), ElementsAre("CMD_DOWNLOAD A.TAP", "CMD_GETGRABSOURCE"));
 }
 
 } // namespace
