@@ -35,7 +35,9 @@ int Run(ScreenPrompts& prompts)
     // Unlike quit(), this also ends the loops of any dialogs, and no window can object.
     QObject::connect(&console, &Console::Finished, [] { QCoreApplication::exit(EXIT_SUCCESS); });
     QTimer::singleShot(0, &console, &Console::Start);
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    prompts.HookMsgBox(nullptr);
+    return exitCode;
 }
 
 } // namespace

@@ -16,7 +16,7 @@ template <typename Integer>
 Integer Rounded(double number)
 {
     // Half the range, since the largest 64-bit integer is not a double.
-    constexpr auto Largest = static_cast<double>(std::numeric_limits<Integer>::max() / 2);
+    constexpr auto Largest = static_cast<double>(std::numeric_limits<Integer>::max()) / 2;
     return static_cast<Integer>(std::nearbyint(std::clamp(number, -Largest, Largest)));
 }
 

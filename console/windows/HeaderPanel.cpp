@@ -46,7 +46,7 @@ HeaderPanel::HeaderPanel(const Services& services, QWidget* parent)
         {"GlossButton1", &HeaderPanel::CatalogClicked},
         {"GlossButton2", &HeaderPanel::FavouritesClicked}};
     for (const auto& [name, clicked] : buttons) {
-        auto* button = CreateNamed<GlossButton>(name, this);
+        auto* button = CreateButton(name, this);
         connect(button, &GlossButton::Click, this, clicked);
         row->addWidget(button);
     }

@@ -47,7 +47,7 @@ void Dialog::OnEnter(const std::function<void()>& action)
 
 GlossButton* Dialog::AddButton(const QString& name, const std::function<void()>& action)
 {
-    auto* button = CreateNamed<GlossButton>(name, this);
+    auto* button = CreateButton(name, this);
     connect(button, &GlossButton::Click, this, action);
     return button;
 }

@@ -1,6 +1,7 @@
 #include "console/foundation/windows/WindowHelpers.h"
 
 #include "console/foundation/windows/Pictures.h"
+#include "controls/GlossButton.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -26,6 +27,13 @@ QLabel* CreateLabel(const QString& name, QWidget* parent, const QString& text)
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     return label;
+}
+
+GlossButton* CreateButton(const QString& name, QWidget* parent)
+{
+    auto* button = CreateNamed<GlossButton>(name, parent);
+    button->SetFont(QFont());
+    return button;
 }
 
 void Describe(QWidget& control, const QString& description)

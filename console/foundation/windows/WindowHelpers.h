@@ -9,6 +9,8 @@ class QWidget;
 
 namespace mirabo {
 
+class GlossButton;
+
 /// Creates a child object under the name by which LocalizeForm and the tests find it.
 template <typename Object, typename Parent>
 Object* CreateNamed(const QString& name, Parent* parent)
@@ -20,6 +22,9 @@ Object* CreateNamed(const QString& name, Parent* parent)
 
 /// A label that shows its text as it is. Names from a card or a file must never be taken for markup.
 QLabel* CreateLabel(const QString& name, QWidget* parent, const QString& text = {});
+
+/// A button in the font of the rest of its window.
+GlossButton* CreateButton(const QString& name, QWidget* parent);
 
 /// Gives a control that has no caption its tool tip and its accessible name.
 void Describe(QWidget& control, const QString& description);
