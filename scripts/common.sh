@@ -2,6 +2,8 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+program_folders=(console controls launcher pipe platform translator)
+
 # install_missing_packages [EXTRA PACKAGE...]
 install_missing_packages() {
     if ! command -v dpkg-query >/dev/null; then

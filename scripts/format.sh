@@ -4,4 +4,5 @@ source "$(dirname "$0")/common.sh"
 
 options=(-i)
 [[ ${1:-} == --check ]] && options=(--dry-run --Werror)
-git ls-files -z --cached --others --exclude-standard '*.cpp' '*.h' | xargs -0 -P "$(nproc)" -n 32 clang-format "${options[@]}"
+find "${program_folders[@]}" bench tests \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 -P "$(nproc)" -n 32 clang-format "${options[@]}"

@@ -6,5 +6,5 @@ install_missing_packages clang-tidy-16
 build default programs
 
 files=("$@")
-((${#files[@]})) || mapfile -t files < <(git ls-files '*.cpp' ':!tests' ':!bench')
+((${#files[@]})) || mapfile -t files < <(find "${program_folders[@]}" -name '*.cpp')
 printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 1 clang-tidy-16 -p build --quiet
