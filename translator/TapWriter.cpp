@@ -11,6 +11,8 @@ namespace {
 constexpr int CyclesPerValue = 8;
 constexpr int LargestValue = 255;
 constexpr std::uint8_t PauseMark = 0;
+// Any 0 that is not a pause would be read as one: the shortest glitch is written as the shortest wave instead.
+constexpr int SmallestValue = 1;
 constexpr std::int64_t LongestPauseCycles = 0xFFFFFF;
 
 std::int64_t ClockOf(const TapeHeader& header)
@@ -33,7 +35,7 @@ Duration NominalDuration(int value, std::int64_t clock)
     return UnitsPerSecond * CyclesPerValue * value / clock;
 }
 
-/// For each duration from 0 to the top, the TAP value whose nominal duration is nearest.
+/// For each duration from 0 to the top, the TAP value whose nominal duration is nearest, and never the pause mark.
 std::unique_ptr<std::uint8_t[]> BuildTapTable(std::int64_t clock, Duration top)
 {
     auto table = Allocate<std::uint8_t[]>("Memory error (Conversion Buffer)!\n", static_cast<std::size_t>(top) + 1);
@@ -42,7 +44,7 @@ std::unique_ptr<std::uint8_t[]> BuildTapTable(std::int64_t clock, Duration top)
         const Duration midpoint = (NominalDuration(value, clock) + NominalDuration(value + 1, clock)) / 2;
         if (duration > midpoint && value < LargestValue)
             ++value;
-        table[duration] = static_cast<std::uint8_t>(value);
+        table[duration] = static_cast<std::uint8_t>(std::max(value, SmallestValue));
     }
     return table;
 }

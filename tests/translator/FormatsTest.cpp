@@ -15,7 +15,7 @@ QByteArray VcdBody(const QByteArray& vcd)
 TEST(Tap, EncodesWavesAndPauses)
 {
     const std::tuple<const char*, const char*, QList<quint16>, const char*> cases[] = {
-        {"nearest value", "TAPV0", {780, High | 780, 4, High | 4, 4, High | 5, 4000, High | 157}, "60 00 01 ff"},
+        {"nearest value", "TAPV0", {780, High | 780, 12, High | 12, 12, High | 13, 4000, High | 157}, "60 01 02 ff"},
         {"high start, low end", "TAPV1", {High | 780, 780, High | 780, 780}, "30 60"},
         {"half-waves", "TAPV2", {780, High | 390}, "30 18"},
         {"half-waves, high start", "TAPV2", {High | 780, 390, High | 780}, "18 30"},
@@ -33,6 +33,32 @@ TEST(Tap, EncodesWavesAndPauses)
                   TapeFile(version == 2 ? "C16-TAPE-RAW" : "C64-TAPE-RAW", version, 0, 0, QByteArray::fromHex(values)))
             << what;
     }
+}
+
+// A 0 starts a pause, or is one: a glitch read as either would throw the loader off for the rest of the tape.
+TEST(Tap, AGlitchIsTheShortestValueAndNeverAPause)
+{
+    const QByteArray tape =
+        HtapOfWords({780, High | 780, 3, High | 4, 780, High | 780, 4157, High | 1000, 5, High | 5});
+    const std::pair<const char*, const char*> cases[] = {
+        {"TAPV0", "60 01 60 00 01"},
+        {"TAPV1", "60 01 60 00ec0900 01"},
+        {"TAPV2", "30 30 01 01 30 30 ff 3e 01 01"},
+        {"TAPV1 -c 0.8", "4d 01 4d fe 01"},
+    };
+    for (const auto& [options, values] : cases) {
+        const int version = options[4] - '0';
+        EXPECT_EQ(Converted(tape, options),
+                  TapeFile(version == 2 ? "C16-TAPE-RAW" : "C64-TAPE-RAW", version, 0, 0, QByteArray::fromHex(values)))
+            << options;
+    }
+
+    // A factor measured from a slow tape shortens a glitch as much.
+    const QByteArray slow = SampleHtap("SLOW", 1.04);
+    const QByteArray glitchAfterIt = HtapOfWords({4, High | 5}).mid(20);
+    const QByteArray measured = Converted(slow + glitchAfterIt, "TAPV1 -s");
+    EXPECT_EQ(measured.size(), Converted(slow, "TAPV1 -s").size() + 1);
+    EXPECT_EQ(measured.back(), 1);
 }
 
 TEST(Tap, CountsInTheClockOfTheMachine)
@@ -121,7 +147,7 @@ QByteArray TapValue(qint64 duration, double factor)
     int value = 0;
     while (value < 255 && (nominal(value) + nominal(value + 1)) / 2 < corrected)
         ++value;
-    return QByteArray(1, static_cast<char>(value));
+    return QByteArray(1, static_cast<char>(std::max(value, 1)));
 }
 
 // Longer than the program's buffers, with stretches of long records that lie across their ends.
