@@ -1,5 +1,7 @@
 #include "translator/OutputFile.h"
 
+#include "translator/StopSignals.h"
+
 #include <algorithm>
 #include <cstring>
 #include <random>
@@ -33,6 +35,7 @@ OutputFile::~OutputFile()
     std::error_code ignored;
     if (!m_Draft.empty())
         fs::remove(m_Draft, ignored);
+    SetDraftToRemove(nullptr);
 }
 
 File OutputFile::Open()
@@ -52,8 +55,15 @@ File OutputFile::Open()
     }
 
     m_Draft = m_Target.parent_path() / ("lexigon-" + std::to_string(std::random_device()()) + ".part");
+    const StopSignalsHeld held;
     File file = OpenFile(m_Draft, "wbx");
-    if (file && fs::exists(earlier))
+    if (!file) {
+        // Whatever has that name is not this run's to remove.
+        m_Draft.clear();
+        return nullptr;
+    }
+    SetDraftToRemove(m_Draft.c_str());
+    if (fs::exists(earlier))
         fs::permissions(m_Draft, earlier.permissions() & fs::perms::all, error);
     return file;
 }
@@ -96,6 +106,7 @@ void OutputFile::Commit()
     fs::rename(m_Draft, m_Target, error);
     if (error)
         throw Unwritable();
+    SetDraftToRemove(nullptr);
     m_Draft.clear();
 }
 

@@ -1,3 +1,4 @@
+#include "translator/StopSignals.h"
 #include "translator/Translator.h"
 
 #include <csignal>
@@ -9,5 +10,6 @@ int main(int argc, char* argv[])
     // A limit on file sizes is then a failed write like any other, which is reported and cleaned up.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+    mirabo::translator::RemoveDraftOnStop();
     return static_cast<int>(mirabo::translator::Run(argc, argv, std::cout, std::cerr));
 }

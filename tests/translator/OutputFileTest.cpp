@@ -1,7 +1,10 @@
 #include "tests/translator/Lexigon.h"
 
 #include <QDir>
+#include <QProcess>
 
+#include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -78,6 +81,35 @@ TEST(OutputFile, AFailedWriteIsReportedAndKeepsTheEarlierOutput)
         EXPECT_EQ(ReadFile(ScratchPath(name)), "earlier");
     }
     EXPECT_EQ(ScratchFiles(), (QStringList{"tape.htap", "tape.tap", "tape.vcd", "tape.wav"}));
+}
+
+// The recording is a sparse file of 64 GiB, which takes no room on the disk and keeps the run busy long after its
+// output file has appeared.
+TEST(OutputFile, ARunStoppedBySignalLeavesNothingBehind)
+{
+    constexpr qint64 Huge = 64LL << 30;
+    QFile recording(WriteFile(ScratchPath("tape.htap"), HtapOfWords({})));
+    ASSERT_TRUE(recording.resize(Huge));
+    const auto drafts = [] { return QDir(ScratchPath()).entryList({"lexigon-*.part"}); };
+
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        QProcess lexigon;
+        lexigon.setWorkingDirectory(ScratchPath());
+        // As from a terminal, whatever this test inherited.
+        lexigon.setChildProcessModifier([] { std::signal(SIGINT, SIG_DFL); });
+        lexigon.start(BuildPath("bin/Lexigon"), {"-f", "tape.htap", "-t", "TAPV1"});
+        ASSERT_TRUE(lexigon.waitForStarted());
+        ASSERT_TRUE(Eventually([&] { return !drafts().isEmpty() || lexigon.state() == QProcess::NotRunning; }));
+        ASSERT_EQ(lexigon.state(), QProcess::Running) << lexigon.readAllStandardError().toStdString();
+
+        ::kill(static_cast<pid_t>(lexigon.processId()), signal);
+        ASSERT_TRUE(Eventually([&] { return lexigon.state() == QProcess::NotRunning; }));
+        EXPECT_EQ(lexigon.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(lexigon.exitCode(), signal);
+        EXPECT_THAT(drafts(), testing::IsEmpty());
+    }
+    EXPECT_EQ(ScratchFiles(), QStringList{"tape.htap"});
 }
 
 TEST(OutputFile, AWavTooLargeForItsSizesIsRefused)
