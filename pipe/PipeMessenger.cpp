@@ -3,6 +3,7 @@
 #include "pipe/PipeServer.h"
 #include "platform/NumberedError.h"
 
+#include <QPointer>
 #include <QSysInfo>
 
 #include <cstring>
@@ -129,8 +130,15 @@ QVariantMap PipeMessenger::WriteProperties() const
 void PipeMessenger::ClosePipe()
 {
     m_Client.Close();
-    if (const auto server = std::exchange(m_PipeServer, nullptr))
-        server->Stop();
+    const std::shared_ptr<PipeServer> server = m_PipeServer;
+    if (!server)
+        return;
+    // Handlers of Disconnected still see the state Listening. One of them may also close, listen again or delete
+    // this messenger.
+    const QPointer self(this);
+    server->Stop();
+    if (self && m_PipeServer == server)
+        m_PipeServer.reset();
 }
 
 void PipeMessenger::CopyMemory(void* destination, const void* source, std::size_t length)

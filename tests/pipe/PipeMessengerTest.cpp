@@ -238,8 +238,11 @@ TEST_F(Pipe, ClosingDropsEveryClientInSlotOrder)
     Server->Listen();
     MessageSocket clients[] = {RawClient(), RawClient()};
     EXPECT_THAT(TakeEvents(2), ElementsAre("connected 0", "connected 1"));
+    QObject::connect(Server.get(), &PipeMessenger::Disconnected,
+                     [this] { Events << QString("state %1").arg(int(Server->State())); });
     Server->ClosePipe();
-    EXPECT_THAT(TakeEvents(2), ElementsAre("dropped 0 3 0", "dropped 1 3 0"));
+    Events << QString("closed, state %1").arg(int(Server->State()));
+    EXPECT_THAT(TakeEvents(5), ElementsAre("dropped 0 3 0", "state 1", "dropped 1 3 0", "state 1", "closed, state 0"));
     QByteArray message;
     EXPECT_EQ(clients[1].Receive(message, 1), PipeResult::BrokenPipe);
     EXPECT_EQ(Call("x").Result, PipeResult::NobodyListens);
@@ -332,6 +335,19 @@ TEST_F(Pipe, HandlerMayRestartOrDeleteTheServer)
     EXPECT_THAT(TakeEvents(3), ElementsAre("connected 0", "called 0 restart", "dropped 0 3 0"));
     ExpectServing();
     EXPECT_EQ(Call("delete").Result, PipeResult::BrokenPipe);
+    EXPECT_EQ(Call("x").Result, PipeResult::NobodyListens);
+
+    Server = std::make_unique<PipeMessenger>();
+    Server->SetPipeName(Name);
+    Server->Listen();
+    bool connected = false;
+    QObject::connect(Server.get(), &PipeMessenger::Connected, [&] { connected = true; });
+    QObject::connect(Server.get(), &PipeMessenger::Disconnected, [&] { Server.reset(); });
+    const MessageSocket client = RawClient();
+    ASSERT_TRUE(test::Eventually([&] { return connected; }));
+    PipeMessenger* const closing = Server.get();
+    closing->ClosePipe();
+    EXPECT_EQ(Server, nullptr);
     EXPECT_EQ(Call("x").Result, PipeResult::NobodyListens);
 }
 
