@@ -1,11 +1,15 @@
 #include "launcher/LaunchRequest.h"
 
 #include "console/foundation/CodePages.h"
+#include "platform/NumberedError.h"
 
 #include <QDir>
 
 namespace mirabo {
 namespace {
+
+constexpr char QuoteRefusal[] = "MIRABO Console cannot receive a double quote, so nothing was sent. Rename the file or "
+                                "leave out the argument: ";
 
 /// "GAMES.T64:ROCKFALL" names an entry inside the file GAMES.T64.
 bool NamesFile(const QString& argument)
@@ -22,6 +26,8 @@ QByteArray BuildLaunchRequest(const QStringList& arguments)
 {
     QStringList words;
     for (const QString& argument : arguments) {
+        if (argument.contains('"'))
+            throw NumberedError(ErrorNumber::InvalidArgument, "Hopper", QuoteRefusal + argument);
         const QString word = NamesFile(argument) ? QDir::current().filePath(argument) : argument;
         words << (word.contains(' ') ? '"' + word + '"' : word);
     }

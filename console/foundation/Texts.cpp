@@ -75,7 +75,7 @@ bool IsVersionLower(const QString& offered, const QString& running)
            ComparableVersion(offeredFields) > ComparableVersion(runningFields);
 }
 
-QStringList SplitCommandLine(const QString& line, bool keepQuotes)
+std::optional<QStringList> SplitCommandLine(const QString& line, bool keepQuotes)
 {
     QStringList arguments{QString()};
     bool inQuotes = false;
@@ -87,6 +87,8 @@ QStringList SplitCommandLine(const QString& line, bool keepQuotes)
         else if (character != '"' || keepQuotes)
             arguments.last() += character;
     }
+    if (inQuotes)
+        return std::nullopt;
     return arguments;
 }
 

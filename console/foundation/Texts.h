@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 // Numbers, times, versions and names as the console shows or sends them.
 namespace mirabo {
 
@@ -20,8 +22,9 @@ QString FormatNumberInvariant(double number);
 /// Whether the running version is lower than the offered one. Versions with different numbers of fields never are.
 bool IsVersionLower(const QString& offered, const QString& running);
 
-/// Splits at every blank outside double quotes, so two blanks in a row give an empty argument.
-QStringList SplitCommandLine(const QString& line, bool keepQuotes = false);
+/// Splits at every blank outside double quotes, so two blanks in a row give an empty argument. Nothing when a quote is
+/// left open: a quote cannot be quoted, so such a line may have been meant in several ways.
+std::optional<QStringList> SplitCommandLine(const QString& line, bool keepQuotes = false);
 
 /// A tape image that the card plays as it is: .dmp, .tap or .htap.
 bool IsRawTapeFile(const QString& name);

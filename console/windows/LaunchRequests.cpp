@@ -50,7 +50,9 @@ LaunchRequests::LaunchRequests(const Services& services, CardAccess& card, QWidg
 
 void LaunchRequests::Launch(const QString& commandLine)
 {
-    QString file = PickMountableFile(SplitCommandLine(commandLine));
+    // A line that cannot be split for certain names no tape: any one picked could be the wrong one.
+    const std::optional<QStringList> arguments = SplitCommandLine(commandLine);
+    QString file = arguments ? PickMountableFile(*arguments) : QString();
     if (const std::optional<QString> reason = WhyNot(file))
         return m_Services.Prompts.ShowError(*reason);
 

@@ -78,6 +78,24 @@ TEST_F(Hopper, ForwardsItsArgumentsAsOneLineWithFilesNamedAbsolutely)
     }
 }
 
+// The console's command line quotes blanks, and has no way to write a quote itself.
+TEST_F(Hopper, RefusesAnArgumentWithADoubleQuoteAndSendsNothing)
+{
+    const QString refusal =
+        "Hopper: MIRABO Console cannot receive a double quote, so nothing was sent. Rename the file "
+        "or leave out the argument: ";
+    const std::pair<QStringList, QString> cases[] = {
+        {{R"(a "b c" d)"}, R"(a "b c" d)"},
+        {{"-autostart", R"(say "hi".tap)"}, R"(say "hi".tap)"},
+        {{"ok.tap", R"(x"y.tap)"}, R"(x"y.tap)"},
+        {{R"(")"}, R"(")"},
+    };
+    Console.Listen();
+    for (const auto& [arguments, refused] : cases)
+        EXPECT_EQ(Run(arguments), Outcome(5, refusal + refused));
+    EXPECT_THAT(Requests, IsEmpty());
+}
+
 TEST_F(Hopper, EndsWith3WithoutAUsableLanguageLibrary)
 {
     const Outcome missing(3, "Hopper Critical ERROR!: Language DLL missing ! Application cannot be started. "

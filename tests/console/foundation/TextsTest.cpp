@@ -8,6 +8,7 @@ namespace mirabo::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::Optional;
 
 TEST(Texts, FormatNumbers)
 {
@@ -40,8 +41,12 @@ TEST(Texts, CompareVersionsFieldByField)
 
 TEST(Texts, SplitCommandLineHonoursQuotes)
 {
-    EXPECT_THAT(SplitCommandLine(R"( "a b"c  d)"), ElementsAre("", "a bc", "", "d"));
-    EXPECT_THAT(SplitCommandLine(R"("a b" c)", true), ElementsAre(R"("a b")", "c"));
+    EXPECT_THAT(SplitCommandLine(R"( "a b"c  d)"), Optional(ElementsAre("", "a bc", "", "d")));
+    EXPECT_THAT(SplitCommandLine(R"("a b" c)", true), Optional(ElementsAre(R"("a b")", "c")));
+    for (const char* open : {R"(a "b c)", R"(")", R"("a" "b" c")"}) {
+        EXPECT_EQ(SplitCommandLine(open), std::nullopt) << open;
+        EXPECT_EQ(SplitCommandLine(open, true), std::nullopt) << open;
+    }
 }
 
 TEST(Texts, RecogniseTapesInAnyCase)

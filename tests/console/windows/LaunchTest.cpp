@@ -60,6 +60,9 @@ TEST_F(Launching, RefusesInOrderAndMountsOnceItCan)
     Settle();
     User.Expect(GetLangString(TextId::LaunchFileMissing, "/no.tap"));
     Launch("/no.tap");
+    // A quote left open makes the line mean something else than what was sent.
+    User.Expect(TextId::LaunchWithoutTape);
+    Request(EncodeUtf16("-autostart \"" + Game));
 
     Launch(Game);
     User.Expect(TextId::LaunchWhileMounted);
