@@ -17,6 +17,7 @@ struct CardState
     bool SdCardPresent = false;
     bool TapeMounted = false;
     bool GrabInProgress = false;
+    bool AzimuthWindowOpen = false;
     bool TransferBusy = false;
     bool FolderInUse = false;     ///< An operation under way relies on the current folder staying what it is.
     int WindowLocks = 0;          ///< How many operations are keeping the main window disabled.

@@ -83,7 +83,7 @@ std::optional<QString> LaunchRequests::WhyNot(const QString& file) const
         return GetLangString(TextId::LaunchFileMissing, file);
     if (state.GrabInProgress)
         return GetLangString(TextId::UploadWhileGrabbing);
-    if (state.IsFolderBusy() || state.WindowLocks > 0)
+    if (state.IsFolderBusy() || state.WindowLocks > 0 || state.AzimuthWindowOpen)
         return GetLangString(TextId::LaunchWhileBusy);
     return std::nullopt;
 }

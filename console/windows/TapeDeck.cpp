@@ -257,10 +257,12 @@ void TapeDeck::ShowTapeIndex()
 
 void TapeDeck::ShowAzimuth()
 {
-    if (m_Services.State.TapeMounted)
+    if (m_Services.State.TapeMounted) {
         m_Services.Prompts.ShowInformation(TextId::AzimuthWhileMounted, TextId::NoticeTitle);
-    else if (m_Services.Link.SendCommandWithTimeout(CMD_AZIMUTH) == OK)
+    } else if (m_Services.Link.SendCommandWithTimeout(CMD_AZIMUTH) == OK) {
+        const QScopedValueRollback open(m_Services.State.AzimuthWindowOpen, true);
         AzimuthWindow(m_Services.Link, m_Panel.window()).exec();
+    }
 }
 
 void TapeDeck::ShowIndexing(bool indexing)

@@ -96,7 +96,13 @@ TEST_F(Launching, NeverChangesTheFolderUnderATransferOrADialog)
             User.Expect(TextId::LaunchWhileBusy);
             Launch(Game);
         });
-    EXPECT_THAT(TakeCommands(), ElementsAre("CMD_DOWNLOAD A.TAP", "CMD_GETGRABSOURCE"));
+    InDialog(
+        "Form14", [&] { Press("Image9"); },
+        [&](QWidget&) {
+            User.Expect(TextId::LaunchWhileBusy);
+            Launch(Game);
+        });
+    EXPECT_THAT(TakeCommands(), ElementsAre("CMD_DOWNLOAD A.TAP", "CMD_GETGRABSOURCE", "CMD_AZIMUTH", "CMD_STOP"));
 }
 
 } // namespace
