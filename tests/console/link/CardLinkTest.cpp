@@ -7,6 +7,7 @@
 #include "tests/support/card/SimulatedCard.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 
 namespace mirabo::test {
 namespace {
@@ -75,6 +76,16 @@ TEST(CardLink, ACommandTimesOutAndALateResultEndsNothing)
     ASSERT_TRUE(Eventually([&] { return linked.Log.last() == "Result: OK"; }));
     linked.Card.StallOnNext(card::CMD_PLAY);
     EXPECT_EQ(linked.Link.SendCommandWithTimeout(CMD_PLAY), ERR_TIMEOUT);
+}
+
+TEST(CardLink, ByDefaultAnAnswerIsAwaitedForFiveSeconds)
+{
+    Linked linked(LinkOptions{}.AnswerTimeout);
+    linked.Card.StallOnNext(card::CMD_PLAY);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(linked.Link.SendCommandWithTimeout(CMD_PLAY), ERR_TIMEOUT);
+    EXPECT_GE(clock.elapsed(), 5000);
 }
 
 TEST(CardLink, NestedCommandsEachGetTheirOwnResult)
