@@ -143,7 +143,7 @@ void ButtonPainter::DrawEdges(ButtonFaceState state)
 
 void ButtonPainter::DrawCaption(const QString& caption, bool enabled, bool held)
 {
-    constexpr int Flags = Qt::TextWordWrap | Qt::TextShowMnemonic;
+    constexpr int Flags = Qt::TextWordWrap;
     const int textWidth = m_Painter.boundingRect(0, 0, m_Width, m_Height, Flags, caption).width();
 
     int left = Margin;

@@ -51,11 +51,17 @@ GlossButton::GlossButton(const QString& caption, QWidget* parent)
     QFont face;
     face.setFamily("Arial");
     setFont(face);
-    setText(caption);
+    SetCaption(caption);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy({QSizePolicy::Minimum, QSizePolicy::Fixed, QSizePolicy::PushButton});
     connect(this, &QAbstractButton::clicked, this, &GlossButton::Click);
+}
+
+void GlossButton::SetCaption(const QString& caption)
+{
+    setText(caption);
+    setShortcut({});
 }
 
 void GlossButton::SetBackColor(ColorValue color)
@@ -134,7 +140,7 @@ void GlossButton::OLEDrag()
 
 void GlossButton::ReadProperties(const QVariantMap& bag)
 {
-    setText(ReadProperty(bag, "Caption", QString()));
+    SetCaption(ReadProperty(bag, "Caption", QString()));
     m_Look.ForeColor = ReadProperty(bag, "ForeColor", ColorValue{});
     setFont(ReadProperty(bag, "Font", font()));
     m_Picture = ReadProperty(bag, "Picture", QImage());
@@ -169,7 +175,7 @@ QSize GlossButton::sizeHint() const
     if (text().isEmpty() && !picture.isEmpty())
         return picture + 2 * QSize(Padding.height(), Padding.height());
 
-    QSize content = fontMetrics().size(Qt::TextShowMnemonic, text());
+    QSize content = fontMetrics().size(0, text());
     if (!picture.isEmpty())
         content = (content + QSize(picture.width() + ButtonPainter::PictureGap, 0)).expandedTo(picture);
     return (content + 2 * Padding).expandedTo(SmallestWithCaption);

@@ -11,9 +11,12 @@ namespace mirabo {
 
 /// The console's push button: a glossy face in five states, with a caption and an optional picture.
 /// Caption, Font, Enabled and Click are the same things as Qt's text, font, enabled and clicked.
+/// A caption shows as it is written: an "&" in it is no mnemonic.
 class GlossButton : public QAbstractButton
 {
     Q_OBJECT
+    // Windows set captions by this name. QAbstractButton::setText would make a shortcut of the "&".
+    Q_PROPERTY(QString text READ Caption WRITE SetCaption)
 
 public:
     enum class DragState { Enter = 0, Leave = 1, Over = 2 };
@@ -22,7 +25,7 @@ public:
     explicit GlossButton(const QString& caption, QWidget* parent = nullptr);
 
     QString Caption() const { return text(); }
-    void SetCaption(const QString& caption) { setText(caption); }
+    void SetCaption(const QString& caption);
     QFont Font() const { return font(); }
     void SetFont(const QFont& font) { setFont(font); }
     bool Enabled() const { return isEnabled(); }

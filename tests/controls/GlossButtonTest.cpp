@@ -91,6 +91,26 @@ TEST_F(GlossButtonTest, SpaceBarPressesIt)
     EXPECT_EQ(Button.FaceState(), FaceFocused);
 }
 
+TEST_F(GlossButtonTest, ShowsAnAmpersandAsWrittenAndMakesNoShortcutOfIt)
+{
+    Button.SetCaption({});
+    const QImage blank = Button.grab().toImage();
+    Button.SetCaption("&");
+    EXPECT_NE(Button.grab().toImage(), blank);
+
+    const int oneAmpersand = Button.fontMetrics().horizontalAdvance(u'&');
+    Button.SetCaption(QString(20, u'&'));
+    EXPECT_GE(Button.sizeHint().width(), 20 * oneAmpersand);
+
+    // Windows set captions by their property's name.
+    for (const char* caption : {"Save & Load", "&Rockfall"}) {
+        Button.setProperty("text", caption);
+        EXPECT_EQ(Button.Caption(), caption);
+        EXPECT_TRUE(Button.shortcut().isEmpty()) << caption;
+    }
+    EXPECT_TRUE(GlossButton("&Play").shortcut().isEmpty());
+}
+
 TEST_F(GlossButtonTest, ShowsOneMaskedFrameOfItsPicture)
 {
     QImage strip(18, 9, QImage::Format_RGB32);
