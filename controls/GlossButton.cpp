@@ -123,10 +123,12 @@ void GlossButton::OLEDrag()
 {
     if (!isEnabled())
         return;
+    // Any handler may delete the button, also one that runs while the drag does.
+    const QPointer alive(this);
     auto content = std::make_unique<DataOnDemand>(this);
     Qt::DropActions allowedEffects;
     emit OLEStartDrag(content.get(), allowedEffects);
-    if (!allowedEffects || content->formats().isEmpty())
+    if (!alive || !allowedEffects || content->formats().isEmpty())
         return;
 
     // The drag swallows the release of the mouse button.
@@ -135,7 +137,9 @@ void GlossButton::OLEDrag()
     auto* drag = new QDrag(this);
     drag->setMimeData(content.release());
     connect(drag, &QDrag::actionChanged, this, &GlossButton::OLEGiveFeedback);
-    emit OLECompleteDrag(drag->exec(allowedEffects));
+    const Qt::DropAction effect = drag->exec(allowedEffects);
+    if (alive)
+        emit OLECompleteDrag(effect);
 }
 
 void GlossButton::ReadProperties(const QVariantMap& bag)
@@ -205,9 +209,14 @@ void GlossButton::leaveEvent(QEvent*)
     TrackPointer(false, false);
 }
 
+// A handler of the mouse's events may start a drag, during which the button may be deleted.
+
 void GlossButton::mousePressEvent(QMouseEvent* event)
 {
+    const QPointer alive(this);
     emit MouseDown(event->button(), event->modifiers(), event->pos());
+    if (!alive)
+        return;
     TrackPointer(true, true);
     QAbstractButton::mousePressEvent(event);
     event->accept();
@@ -215,17 +224,25 @@ void GlossButton::mousePressEvent(QMouseEvent* event)
 
 void GlossButton::mouseMoveEvent(QMouseEvent* event)
 {
+    const QPointer alive(this);
     emit MouseMove(event->buttons(), event->modifiers(), event->pos());
+    if (!alive)
+        return;
     const bool inside = rect().contains(event->pos());
     if (inside)
         emit MouseIn();
+    if (!alive)
+        return;
     TrackPointer(m_MouseIsDown && event->buttons() != Qt::NoButton, inside);
     QAbstractButton::mouseMoveEvent(event);
 }
 
 void GlossButton::mouseReleaseEvent(QMouseEvent* event)
 {
+    const QPointer alive(this);
     emit MouseUp(event->button(), event->modifiers(), event->pos());
+    if (!alive)
+        return;
     TrackPointer(false, rect().contains(event->pos()));
     QAbstractButton::mouseReleaseEvent(event);
 }

@@ -3,6 +3,7 @@
 #include "tests/controls/Widgets.h"
 
 #include <QMimeData>
+#include <QPointer>
 
 namespace mirabo {
 namespace {
@@ -156,6 +157,27 @@ TEST_F(GlossButtonTest, SuppliesDraggedDataOnDemand)
     });
     Button.OLEDrag();
     EXPECT_EQ(dragged, "late");
+}
+
+TEST_F(GlossButtonTest, AHandlerMayDeleteTheButtonThatADragStartedFrom)
+{
+    enum class DeletedBy { StartDrag, CompleteDrag };
+    for (const DeletedBy deletedBy : {DeletedBy::StartDrag, DeletedBy::CompleteDrag}) {
+        auto* button = new GlossButton(&Window);
+        const QPointer alive(button);
+        QObject::connect(button, &GlossButton::MouseMove, button, &GlossButton::OLEDrag);
+        QObject::connect(button, &GlossButton::OLEStartDrag, [&](QMimeData* content, Qt::DropActions& effects) {
+            content->setData("application/x-tape", "tape");
+            effects = Qt::CopyAction;
+            if (deletedBy == DeletedBy::StartDrag)
+                delete button;
+        });
+        QObject::connect(button, &GlossButton::OLECompleteDrag, [&] { delete button; });
+
+        test::MoveMouse(button, {5, 5}, Qt::LeftButton);
+        EXPECT_FALSE(alive) << static_cast<int>(deletedBy);
+        delete alive;
+    }
 }
 
 } // namespace
