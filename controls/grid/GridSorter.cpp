@@ -10,12 +10,14 @@ namespace mirabo {
 namespace {
 
 /// A quicksort around the middle item. It recurses into the smaller part only, so its depth stays logarithmic.
-/// isLeast(index) may vouch that nothing in the range goes before the pivot at that index, which saves the pass.
+/// The middle is counted in display positions, where items[0] stands at origin: how it rounds decides where rows
+/// with equal keys end up. isLeast(index) may vouch that nothing in the range goes before the pivot at that index,
+/// which saves the pass.
 template <typename Item, typename Before, typename IsLeast>
-void QuickSort(std::span<Item> items, int first, int last, const Before& before, const IsLeast& isLeast)
+void QuickSort(std::span<Item> items, int origin, int first, int last, const Before& before, const IsLeast& isLeast)
 {
     while (first < last) {
-        std::swap(items[first], items[RoundToEven((1.0 * first + last) / 2)]);
+        std::swap(items[first], items[RoundToEven((1.0 * first + last) / 2 + origin) - origin]);
         int store = first;
         if (!isLeast(first)) {
             for (int next = first + 1; next <= last; ++next) {
@@ -25,17 +27,17 @@ void QuickSort(std::span<Item> items, int first, int last, const Before& before,
             std::swap(items[first], items[store]);
         }
         if (store - first < last - store) {
-            QuickSort(items, first, store - 1, before, isLeast);
+            QuickSort(items, origin, first, store - 1, before, isLeast);
             first = store + 1;
         } else {
-            QuickSort(items, store + 1, last, before, isLeast);
+            QuickSort(items, origin, store + 1, last, before, isLeast);
             last = store - 1;
         }
     }
 }
 
 template <typename KeyOf>
-void SortByKey(std::span<int> rows, bool descending, const KeyOf& keyOf)
+void SortByKey(std::span<int> rows, int origin, bool descending, const KeyOf& keyOf)
 {
     struct Item
     {
@@ -53,7 +55,7 @@ void SortByKey(std::span<int> rows, bool descending, const KeyOf& keyOf)
     // The item left of a range is an earlier pivot, and nothing in the range goes before it. So nothing goes before
     // a pivot that equals it either: this keeps many equal keys from taking quadratic time.
     const auto isLeast = [&](int pivot) { return pivot > 0 && !before(items[pivot - 1], items[pivot]); };
-    QuickSort(std::span(items), 0, static_cast<int>(items.size()) - 1, before, isLeast);
+    QuickSort(std::span(items), origin, 0, static_cast<int>(items.size()) - 1, before, isLeast);
     std::ranges::transform(items, rows.begin(), &Item::Row);
 }
 
@@ -94,7 +96,7 @@ bool GridSorter::Sort(int column, GridSortOrder order, int subColumn, GridSortOr
 
     m_Revision = m_Model.Revision();
     std::vector<int> rows = m_Model.RowOrder();
-    SortRows(rows, m_Model.SortColumn);
+    SortRows(rows, 0, m_Model.SortColumn);
     SortSecondary(rows);
     if (Disturbed())
         return false;
@@ -102,36 +104,38 @@ bool GridSorter::Sort(int column, GridSortOrder order, int subColumn, GridSortOr
     return true;
 }
 
-void GridSorter::SortRows(std::span<int> rows, int& column)
+void GridSorter::SortRows(std::span<int> rows, int origin, int& column)
 {
     const bool descending = m_Model.Column(column).SortType == GridSortOrder::Descending;
     switch (m_Model.Column(column).DataType) {
     case GridDataType::Number:
-        return SortByKey(rows, descending, [&](int row) { return ReadNumberPrefix(Cell(row, column).Text); });
+        return SortByKey(rows, origin, descending, [&](int row) { return ReadNumberPrefix(Cell(row, column).Text); });
     case GridDataType::Date:
-        return SortByKey(rows, descending, [&](int row) { return DateKey(Cell(row, column).Text); });
+        return SortByKey(rows, origin, descending, [&](int row) { return DateKey(Cell(row, column).Text); });
     case GridDataType::CheckBox:
-        return SortByKey(rows, descending, [&](int row) { return !Cell(row, column).Flags.HasFlag(FlagChecked); });
+        return SortByKey(rows, origin, descending,
+                         [&](int row) { return !Cell(row, column).Flags.HasFlag(FlagChecked); });
     case GridDataType::Custom:
-        return SortCustom(rows, column, descending);
+        return SortCustom(rows, origin, column, descending);
     default:
-        return SortByKey(rows, descending, [&](int row) { return QStringView(Cell(row, column).Text); });
+        return SortByKey(rows, origin, descending, [&](int row) { return QStringView(Cell(row, column).Text); });
     }
 }
 
 void GridSorter::SortSecondary(std::span<int> rows)
 {
-    while (!rows.empty() && !Disturbed() && m_Model.SubSortColumn != NoIndex) {
+    for (int position = 0; !rows.empty() && !Disturbed() && m_Model.SubSortColumn != NoIndex;) {
         const int primary = m_Model.SortColumn;
         const auto differs = [&](int row) { return Cell(row, primary).Text != Cell(rows.front(), primary).Text; };
         const auto run = static_cast<std::size_t>(std::ranges::find_if(rows, differs) - rows.begin());
         if (run > 1)
-            SortRows(rows.first(run), m_Model.SubSortColumn);
+            SortRows(rows.first(run), position, m_Model.SubSortColumn);
         rows = rows.subspan(run);
+        position += static_cast<int>(run);
     }
 }
 
-void GridSorter::SortCustom(std::span<int> rows, int& column, bool descending)
+void GridSorter::SortCustom(std::span<int> rows, int origin, int& column, bool descending)
 {
     const auto before = [&](int row, int pivot) {
         if (Disturbed())
@@ -146,7 +150,7 @@ void GridSorter::SortCustom(std::span<int> rows, int& column, bool descending)
         return swap;
     };
     const auto nothingToAsk = [this](int) { return !m_Comparer || Disturbed(); };
-    QuickSort(rows, 0, static_cast<int>(rows.size()) - 1, before, nothingToAsk);
+    QuickSort(rows, origin, 0, static_cast<int>(rows.size()) - 1, before, nothingToAsk);
 }
 
 } // namespace mirabo

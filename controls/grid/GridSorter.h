@@ -22,9 +22,10 @@ public:
     bool Sort(int column, GridSortOrder order, int subColumn = NoIndex, GridSortOrder subOrder = GridSortOrder::Toggle);
 
 private:
-    void SortRows(std::span<int> rows, int& column);
+    /// The rows stand at the display positions from origin on.
+    void SortRows(std::span<int> rows, int origin, int& column);
     void SortSecondary(std::span<int> rows);
-    void SortCustom(std::span<int> rows, int& column, bool descending);
+    void SortCustom(std::span<int> rows, int origin, int& column, bool descending);
     const GridCell& Cell(int rowNumber, int column) const { return m_Model.Rows()[rowNumber].Cells[column]; }
     bool Disturbed() const { return m_Model.Revision() != m_Revision; }
 

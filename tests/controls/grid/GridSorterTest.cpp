@@ -9,11 +9,11 @@ namespace {
 
 using enum GridSortOrder;
 
-GridModel ModelOf(GridDataType type, const QStringList& items)
+GridModel ModelOf(GridDataType type, const QStringList& items, GridDataType secondType = GridDataType::Number)
 {
     GridModel model;
     model.AddColumn({.Alignment = GridAlignment::LeftCenter, .DataType = type});
-    model.AddColumn({.Alignment = GridAlignment::LeftCenter, .DataType = GridDataType::Number});
+    model.AddColumn({.Alignment = GridAlignment::LeftCenter, .DataType = secondType});
     for (const QString& item : items) {
         const int row = model.AddItem(item, 16);
         model.CellAt(row, 0).Flags.SetFlag(FlagChecked, item == "on");
@@ -53,6 +53,15 @@ TEST(GridSorter, SecondColumnOrdersEveryRunOfEqualTexts)
     GridModel model = ModelOf(GridDataType::Text, {"c\t1", "a\t2", "b\t5", "c\t30", "a\t10", "c\t4"});
     GridSorter(model).Sort(0, Ascending, 1, Descending);
     EXPECT_EQ(Texts(model), "a10,a2,b5,c30,c4,c1");
+}
+
+TEST(GridSorter, TheMiddleOfARunIsCountedInDisplayPositions)
+{
+    // Without a handler, a custom column only brings the middle row of each range to its front. The run of "b"
+    // holds the positions 1 and 2, whose middle, 1.5, rounds to 2.
+    GridModel model = ModelOf(GridDataType::Text, {"a\t0", "b\t1", "b\t2"}, GridDataType::Custom);
+    GridSorter(model).Sort(0, Ascending, 1, Ascending);
+    EXPECT_EQ(Texts(model), "a0,b2,b1");
 }
 
 TEST(GridSorter, ShortCutForEqualKeysGivesTheOrderOfTheFullSort)
