@@ -3,6 +3,7 @@
 #include "tests/support/Testing.h"
 
 #include <QRandomGenerator>
+#include <QThread>
 
 namespace mirabo {
 namespace {
@@ -80,12 +81,25 @@ TEST(GridSorter, ShortCutForEqualKeysGivesTheOrderOfTheFullSort)
     EXPECT_EQ(byKey.RowOrder(), byOwner.RowOrder());
 }
 
+/// Runs the work on a thread whose stack holds a few thousand frames at most, so that deep recursion crashes it.
+template <typename Work>
+void OnSmallStack(Work work)
+{
+    constexpr uint StackBytes = 256 * 1024;
+    const std::unique_ptr<QThread> thread(QThread::create(std::move(work)));
+    thread->setStackSize(StackBytes);
+    thread->start();
+    thread->wait();
+}
+
 TEST(GridSorter, ManyEqualKeysDoNotOverflowTheStack)
 {
     for (const GridDataType type : {GridDataType::Text, GridDataType::CheckBox, GridDataType::Custom}) {
         GridModel model = ModelOf(type, QStringList(20'000, "same"));
         const std::vector<int> before = model.RowOrder();
-        ASSERT_TRUE(GridSorter(model).Sort(0, Ascending, 1));
+        bool sorted = false;
+        OnSmallStack([&] { sorted = GridSorter(model).Sort(0, Ascending, 1); });
+        ASSERT_TRUE(sorted);
         std::vector<int> after = model.RowOrder();
         std::ranges::sort(after);
         EXPECT_EQ(after, before);
