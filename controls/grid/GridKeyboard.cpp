@@ -8,7 +8,7 @@
 namespace mirabo {
 namespace {
 
-constexpr int TypeAheadPauseMs = 1000;
+constexpr std::chrono::milliseconds TypeAheadPause(1000);
 
 bool IsModifier(int key)
 {
@@ -187,10 +187,11 @@ bool GridKeyboard::Type(const QKeyEvent& event, bool search)
 
 void GridKeyboard::TypeAhead(QChar character)
 {
-    if (!m_SinceTypeAhead.isValid() || m_SinceTypeAhead.elapsed() >= TypeAheadPauseMs)
+    const auto now = Clock();
+    if (!m_LastTypeAhead || now - *m_LastTypeAhead >= TypeAheadPause)
         m_TypeAheadText.clear();
     m_TypeAheadText += character;
-    m_SinceTypeAhead.start();
+    m_LastTypeAhead = now;
 
     if (!m_Model.HasCol(m_Settings.SearchColumn))
         return;

@@ -2,8 +2,6 @@
 
 #include "controls/grid/GridEditor.h"
 
-#include <QElapsedTimer>
-
 #include <optional>
 
 namespace mirabo {
@@ -17,6 +15,8 @@ public:
     // Each returns whether the key is used up, by the grid or by a handler that zeroed it.
     bool Press(const QKeyEvent& event);
     bool Release(const QKeyEvent& event);
+
+    GridClock Clock = &std::chrono::steady_clock::now;
 
 private:
     /// Where a key that the grid uses takes the current cell.
@@ -48,7 +48,7 @@ private:
     GridView& m_View;
     GridEditor& m_Editor;
     QString m_TypeAheadText;
-    QElapsedTimer m_SinceTypeAhead;
+    std::optional<std::chrono::steady_clock::time_point> m_LastTypeAhead;
 };
 
 } // namespace mirabo

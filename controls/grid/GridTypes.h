@@ -4,7 +4,13 @@
 
 #include <QFlags>
 
+#include <chrono>
+#include <functional>
+
 namespace mirabo {
+
+/// Where the grid reads the time. Tests give it a clock that they drive.
+using GridClock = std::function<std::chrono::steady_clock::time_point()>;
 
 /// A row or column that is not there.
 constexpr int NoIndex = -1;

@@ -274,6 +274,8 @@ public:
     /// The column number for type-ahead and FindItem; NoIndex turns type-ahead off.
     int SearchColumn() const { return m_Settings.SearchColumn; }
     void SetSearchColumn(int value) { Store(m_Settings.SearchColumn, value, "SearchColumn"); }
+    /// The clock by which a pause in typing starts a new type-ahead search. The steady clock by default.
+    void SetTypeAheadClock(GridClock clock);
     /// Only kept: the rows grow geometrically.
     int CacheIncrement() const { return m_Settings.CacheIncrement; }
     void SetCacheIncrement(int value) { Store(m_Settings.CacheIncrement, value, "CacheIncrement"); }

@@ -3,6 +3,7 @@
 #include "controls/grid/RowGrid.h"
 
 #include "controls/PropertyBag.h"
+#include "controls/grid/GridKeyboard.h"
 #include "controls/grid/GridMouse.h"
 
 namespace mirabo {
@@ -77,6 +78,11 @@ void RowGrid::SetLocked(bool on)
     if (on)
         m_Mouse->Reset();
     Store(m_Settings.Locked, on, "Locked");
+}
+
+void RowGrid::SetTypeAheadClock(GridClock clock)
+{
+    m_Keyboard->Clock = std::move(clock);
 }
 
 void RowGrid::ReadProperties(const QVariantMap& bag)

@@ -48,18 +48,20 @@ TEST_F(GridInput, UnusedKeysReachTheOwnerAndTheWindow)
 
 TEST_F(GridInput, TypingFindsARowAndStartsAfreshAfterAPause)
 {
+    using namespace std::chrono_literals;
     for (const char* name : {"Arcade", "Boulder", "Bruce", "Rockfall"})
         Grid.AddItem(name);
-    QElapsedTimer typing;
-    typing.start();
-    Type("br");
-    if (!typing.hasExpired(900)) {
-        EXPECT_EQ(Grid.Row(), 2);
+    std::chrono::steady_clock::time_point now;
+    Grid.SetTypeAheadClock([&] { return now; });
+
+    // How long before each letter the one before it came, and the row that the letters typed so far lead to.
+    const std::tuple<std::chrono::milliseconds, char, int> steps[] = {
+        {0ms, 'b', 1}, {999ms, 'r', 2}, {1000ms, 'a', 0}, {5ms, 'r', 0}, {2000ms, 'r', 3}};
+    for (const auto& [pause, letter, row] : steps) {
+        now += pause;
+        Type(QString(letter));
+        EXPECT_EQ(Grid.Row(), row) << letter << " after " << pause.count() << " ms";
     }
-    typing.start();
-    ASSERT_TRUE(test::Eventually([&] { return typing.hasExpired(1000); }));
-    Type("a");
-    EXPECT_EQ(Grid.Row(), 0);
 }
 
 TEST_F(GridInput, ClicksSelectAndRaiseTheirEventsInOrder)
