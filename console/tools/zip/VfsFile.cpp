@@ -76,20 +76,20 @@ private:
 class StreamFile : public VfsFile
 {
 public:
-    explicit StreamFile(ZipStream& stream)
+    explicit StreamFile(std::shared_ptr<ZipStream> stream)
         : VfsFile("[stream]")
-        , m_Stream(stream)
+        , m_Stream(std::move(stream))
     {
-        Size = stream.VfsSetFilePointer(0, SeekOrigin::End);
-        stream.VfsSetFilePointer(0, SeekOrigin::Start);
+        Size = m_Stream->VfsSetFilePointer(0, SeekOrigin::End);
+        m_Stream->VfsSetFilePointer(0, SeekOrigin::Start);
     }
 
-    qint64 pvVfsRead(char* bytes, qint64 count) override { return m_Stream.VfsReadFile(bytes, count); }
+    qint64 pvVfsRead(char* bytes, qint64 count) override { return m_Stream->VfsReadFile(bytes, count); }
 
     void pvVfsWrite(QByteArrayView bytes) override
     {
         while (!bytes.isEmpty()) {
-            const qint64 written = m_Stream.VfsWriteFile(bytes.data(), bytes.size());
+            const qint64 written = m_Stream->VfsWriteFile(bytes.data(), bytes.size());
             if (written <= 0)
                 throw SystemFailure("pvVfsWrite", EIO, Path);
             bytes = bytes.sliced(written);
@@ -98,13 +98,14 @@ public:
 
     qint64 pvVfsSeek(qint64 distance, SeekOrigin origin) override
     {
-        return m_Stream.VfsSetFilePointer(distance, origin);
+        return m_Stream->VfsSetFilePointer(distance, origin);
     }
 
-    void pvVfsSetEof(const QString& label) override { m_Stream.VfsSetEndOfFile(label); }
+    void pvVfsSetEof(const QString& label) override { m_Stream->VfsSetEndOfFile(label); }
 
 private:
-    ZipStream& m_Stream;
+    // Its own share, for a handler may replace the one that the operation reads.
+    std::shared_ptr<ZipStream> m_Stream;
 };
 
 std::FILE* StandardStream(const QString& path)
@@ -260,8 +261,8 @@ std::unique_ptr<VfsFile> pvVfsOpen(const ZipFile& source)
         file->LookUp();
         return file;
     }
-    if (const auto* stream = std::get_if<ZipStream*>(&source))
-        return std::make_unique<StreamFile>(**stream);
+    if (const auto* stream = std::get_if<std::shared_ptr<ZipStream>>(&source))
+        return std::make_unique<StreamFile>(*stream);
     return std::make_unique<BufferFile>(std::get<QByteArray>(Retained(source)));
 }
 
@@ -272,8 +273,8 @@ std::unique_ptr<VfsFile> pvVfsCreate(const ZipFile& target)
         file->Create();
         return file;
     }
-    if (const auto* stream = std::get_if<ZipStream*>(&target))
-        return std::make_unique<StreamFile>(**stream);
+    if (const auto* stream = std::get_if<std::shared_ptr<ZipStream>>(&target))
+        return std::make_unique<StreamFile>(*stream);
     if (const auto* buffer = std::get_if<QByteArray*>(&target))
         return std::make_unique<BufferFile>(*buffer);
     throw NumberedError(ErrorNumber::InvalidArgument, "pvVfsCreate", "Invalid byte array");

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
 #include <variant>
 
 namespace mirabo {
@@ -24,8 +25,9 @@ public:
 };
 
 /// Where bytes come from or go to: a native path (or "stdin:", "stdout:", "stderr:"), a byte array or a stream.
-/// An array that is written to must be given by its address.
-using ZipFile = std::variant<QString, QByteArray, QByteArray*, ZipStream*>;
+/// An array that is written to must be given by its address. A stream is shared, because a container keeps the
+/// one that it opened or was given as a source for as long as it may read it again.
+using ZipFile = std::variant<QString, QByteArray, QByteArray*, std::shared_ptr<ZipStream>>;
 
 namespace ZipAttribute {
 constexpr quint32 ReadOnly = 1;

@@ -171,19 +171,35 @@ TEST_F(ZipWriting, AddsTheFilesOfAFolder)
 
 TEST_F(ZipWriting, StreamsServeAsSourceArchiveAndTarget)
 {
-    SlowStream source(Tape);
-    SlowStream archive(RandomBytes(100'000));
-    SlowStream target("something older");
+    const auto source = std::make_shared<SlowStream>(Tape);
+    const auto archive = std::make_shared<SlowStream>(RandomBytes(100'000));
+    const auto target = std::make_shared<SlowStream>("something older");
     Zip.AddFile(QByteArray("first"));
-    Zip.AddFile(&source);
-    ASSERT_TRUE(Zip.CompressArchive(&archive));
-    EXPECT_EQ(archive.Label, "[output_archive]");
+    Zip.AddFile(source);
+    ASSERT_TRUE(Zip.CompressArchive(archive));
+    EXPECT_EQ(archive->Label, "[output_archive]");
 
-    ASSERT_TRUE(Zip.OpenArchive(&archive));
+    ASSERT_TRUE(Zip.OpenArchive(archive));
     EXPECT_THAT(Names(), ElementsAre("[buffer]", "[stream]"));
-    EXPECT_TRUE(Zip.Extract(&target, 1));
-    EXPECT_EQ(target.Bytes(), Tape);
-    EXPECT_EQ(target.Label, "[stream]");
+    EXPECT_TRUE(Zip.Extract(target, 1));
+    EXPECT_EQ(target->Bytes(), Tape);
+    EXPECT_EQ(target->Label, "[stream]");
+}
+
+TEST_F(ZipWriting, StreamsLiveAsLongAsTheContainerNeedsThem)
+{
+    auto source = std::make_shared<SlowStream>(Tape);
+    Zip.AddFile(source);
+    source.reset();
+    QByteArray written;
+    ASSERT_TRUE(Zip.CompressArchive(&written));
+
+    auto archive = std::make_shared<SlowStream>(written);
+    ASSERT_TRUE(Zip.OpenArchive(archive));
+    archive.reset();
+    QByteArray extracted;
+    EXPECT_TRUE(Zip.Extract(&extracted, 0));
+    EXPECT_EQ(extracted, Tape);
 }
 
 TEST(ZipHelpers, ChecksumsAndDates)
