@@ -132,8 +132,8 @@ public:
         if (m_Handle && !StandardStream(Path))
             std::fclose(m_Handle);
         std::error_code ignored;
-        if (!m_Replacement.empty())
-            fs::remove(m_Replacement, ignored);
+        if (!m_Temporary.empty())
+            fs::remove(m_Temporary, ignored);
     }
 
     void LookUp()
@@ -164,11 +164,13 @@ public:
         if (m_Handle || Path.endsWith('/'))
             return;
 
-        // An older file stays until the new one is whole, and a link is replaced rather than followed.
+        // A file is written beside its place and moved there when it is whole, so that a failure or a kill leaves no
+        // part of it there and an older file as it was. A link there is replaced rather than followed; a device or
+        // a pipe is written to.
         std::error_code missing;
         const fs::file_status older = fs::symlink_status(NativePath(Path), missing);
-        if (fs::is_regular_file(older) || fs::is_symlink(older))
-            m_Replacement = NativePath(folder + NewGuidString() + ".part");
+        if (!fs::exists(older) || fs::is_regular_file(older) || fs::is_symlink(older))
+            m_Temporary = NativePath(folder + NewGuidString() + ".part");
         m_Handle = std::fopen(OutputPath().c_str(), "wb");
         Check(m_Handle, "pvVfsCreate");
         // Unbuffered, so that a failure belongs to the write that met it.
@@ -204,15 +206,24 @@ public:
             return;
         std::error_code error;
         fs::resize_file(OutputPath(), std::ftell(m_Handle), error);
-        if (!error && !m_Replacement.empty())
-            fs::rename(m_Replacement, NativePath(Path), error);
         if (error)
             throw SystemFailure("pvVfsSetEof", error.value(), Path);
-        m_Replacement.clear();
+    }
+
+    void Commit() override
+    {
+        if (m_Temporary.empty())
+            return;
+        std::error_code error;
+        fs::rename(m_Temporary, NativePath(Path), error);
+        // The last step of ending the output, and reported as such.
+        if (error)
+            throw SystemFailure("pvVfsSetEof", error.value(), Path);
+        m_Temporary.clear();
     }
 
 private:
-    fs::path OutputPath() const { return m_Replacement.empty() ? NativePath(Path) : m_Replacement; }
+    fs::path OutputPath() const { return m_Temporary.empty() ? NativePath(Path) : m_Temporary; }
 
     std::FILE* Handle(const char* origin)
     {
@@ -230,7 +241,7 @@ private:
     }
 
     std::FILE* m_Handle;
-    fs::path m_Replacement;
+    fs::path m_Temporary;
 };
 
 } // namespace

@@ -22,8 +22,11 @@ public:
     /// Writes all of them, or fails.
     virtual void pvVfsWrite(QByteArrayView bytes) = 0;
     virtual qint64 pvVfsSeek(qint64 distance, SeekOrigin origin) = 0;
-    /// Ends the output at its position. Only this makes a disk file take the place of an older one.
+    /// Ends the output at its position.
     virtual void pvVfsSetEof(const QString& label) = 0;
+    /// Puts a disk file that has been written whole in its place. Until then it is written beside it, and removed
+    /// when the file is destroyed first.
+    virtual void Commit() {}
 
     const QString Path; ///< "[buffer]" for a byte array, "[stream]" for a caller's stream.
 

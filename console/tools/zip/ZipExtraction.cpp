@@ -101,8 +101,10 @@ bool cZipContainer::ExtractEntry(VfsFile& archive, const ZipFile& outputTarget)
     if (entry.CompressedSize > 0) {
         ExtractData(archive, entry, *output);
     } else {
-        if (!entry.IsFolder())
+        if (!entry.IsFolder()) {
             output->pvVfsSetEof(entry.FileName);
+            output->Commit();
+        }
         ReportProgress(1, 1);
     }
     emit ExtractComplete(m_Current, target);
@@ -145,6 +147,7 @@ void cZipContainer::ExtractData(VfsFile& archive, const ZipEntry& entry, VfsFile
     output.pvVfsSetEof(entry.FileName);
     if (~crc != entry.Crc32)
         throw ArchiveFailure("CRC check failed");
+    output.Commit();
 }
 
 } // namespace mirabo

@@ -34,6 +34,7 @@ void WriteDirectory(VfsFile& archive, QList<ZipEntry> entries, const QString& co
         directory += CentralHeaderBytes(entry, versionNeeded);
     archive.pvVfsWrite(directory + EndRecordBytes(entries.size(), directory.size(), archive.Position(), comment));
     archive.pvVfsSetEof("[output_archive]");
+    archive.Commit();
 }
 
 } // namespace

@@ -159,7 +159,7 @@ TEST_F(ZipReading, TheErrorHandlerCanStopAnOperationButNotSaveOne)
     EXPECT_FALSE(Zip.OpenArchive(OutFolder));
     EXPECT_EQ(Zip.LastError(), "Oh. [2] No such file or directory (" + OutFolder + ")");
     EXPECT_FALSE(Zip.Extract(OutFolder));
-    EXPECT_THAT(FilesBelow("out"), ElementsAre("a"));
+    EXPECT_THAT(FilesBelow("out"), IsEmpty());
     EXPECT_THAT(sources, ElementsAre("cZipContainer.OpenArchive", "cZipContainer.OpenArchive\r\npvVfsOpen",
                                      "cZipContainer.Extract\r\ncZipContainer"));
 }
@@ -194,6 +194,41 @@ TEST_F(ZipReading, TargetsThatCannotBeWrittenAreErrors)
     EXPECT_FALSE(extracted);
     EXPECT_THAT(Errors, ElementsAre("0: File already exists (" + file + ")", "0: Invalid byte array",
                                     "0: [27] File too large (" + OutFolder + "/a)"));
+}
+
+TEST_F(ZipReading, AnEntryThatFailsLeavesTheOlderFileAndNoPartOfItself)
+{
+    const QByteArray archive = ArchiveOf({{"a", Tape}});
+    const QString target = OutFolder + "/a";
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    // The limit on the size of a file stands in for a full disk.
+    const std::tuple<QByteArray, rlim_t, QString> cases[] = {
+        {WithField(archive, CrcField, 1), usual.rlim_cur, "0: CRC check failed"},
+        {archive, 100, "0: [27] File too large (" + target + ")"}};
+    for (const auto& [damaged, sizeLimit, error] : cases) {
+        for (const bool older : {true, false}) {
+            SCOPED_TRACE(error.toStdString() + (older ? " over an older file" : ""));
+            Errors.clear();
+            QDir(OutFolder).removeRecursively();
+            if (older)
+                WriteFile(target, "older");
+            ASSERT_TRUE(Zip.OpenArchive(damaged));
+
+            const rlimit limit{sizeLimit, usual.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            const bool extracted = Zip.Extract(OutFolder);
+            setrlimit(RLIMIT_FSIZE, &usual);
+            EXPECT_FALSE(extracted);
+            EXPECT_THAT(Errors, ElementsAre(error));
+            EXPECT_EQ(FilesBelow("out"), older ? QStringList{"a"} : QStringList());
+            if (older) {
+                EXPECT_EQ(ReadFile(target), "older");
+            }
+        }
+    }
 }
 
 TEST_F(ZipReading, AnEntryCanGoToStandardOutput)
