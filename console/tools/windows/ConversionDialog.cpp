@@ -152,7 +152,8 @@ void ConversionDialog::ApplyOutputType()
     m_AutoTune->setEnabled(!isWav);
     if (isWav)
         m_AutoTune->setChecked(false);
-    AllowSpeedByHand(!isWav);
+    // With Auto-Tune Lexigon finds the speed itself, and a factor on the slider would not be used.
+    AllowSpeedByHand(!isWav && !m_AutoTune->isChecked());
 }
 
 void ConversionDialog::AllowSpeedByHand(bool allowed)

@@ -1,5 +1,6 @@
 #include "console/tools/windows/ConversionDialog.h"
 
+#include "console/tools/Conversions.h"
 #include "tests/console/tools/StandIn.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/Tapes.h"
@@ -88,6 +89,20 @@ TEST_F(ConversionDialogTest, TheChoicesBecomeOptions)
 
     Choose("Combo3", "TAP V0");
     EXPECT_EQ(options(), "-f|input|-t|TAPV0|");
+}
+
+TEST_F(ConversionDialogTest, TheSpeedCannotBeSetWhileAutoTuneIsTicked)
+{
+    Open(WriteStandIn({}));
+    auto& speed = Find<QSlider>(*Window, "Slider1");
+    Click(*Window, "Check1");
+    for (const char* type : {"TAP V2", "VCD", "TAP V0"}) {
+        Choose("Combo3", type);
+        EXPECT_FALSE(speed.isEnabled()) << type;
+        EXPECT_EQ(speed.value(), HtapConversion::NormalSpeed) << type;
+    }
+    Click(*Window, "Check1");
+    EXPECT_TRUE(speed.isEnabled());
 }
 
 TEST_F(ConversionDialogTest, NoFailureIsReportedAsASuccess)
