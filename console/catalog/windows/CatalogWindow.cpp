@@ -3,7 +3,6 @@
 #include "console/catalog/CatalogSearch.h"
 #include "console/catalog/windows/AddDiskDialog.h"
 #include "console/catalog/windows/GameInfoPanel.h"
-#include "console/catalog/windows/PictureViewer.h"
 #include "console/foundation/Language.h"
 #include "console/foundation/windows/ListGrid.h"
 #include "console/foundation/windows/WindowHelpers.h"
@@ -152,12 +151,7 @@ QWidget* CatalogWindow::CreateGamePanel()
     auto* frame = new QGroupBox(GetLangString(TextId::GamePanel), this);
     m_Panel = new GameInfoPanel(GameInfoPanel::Mode::ReadOnly, frame);
     m_Panel->setFixedWidth(PanelWidth);
-    connect(m_Panel, &GameInfoPanel::PictureClicked, this,
-            [this] { PictureViewer(m_Panel->GamePicture(), this).exec(); });
-    connect(m_Panel, &GameInfoPanel::ManualClicked, this, [this] {
-        if (const auto files = CurrentInfoFiles())
-            OpenManual(m_Context.User, *files);
-    });
+    m_Panel->SetClickable({});
     (new QVBoxLayout(frame))->addWidget(m_Panel);
     return frame;
 }

@@ -2,7 +2,6 @@
 
 #include "console/catalog/windows/GameInfoPanel.h"
 #include "console/catalog/windows/LibraryActions.h"
-#include "console/catalog/windows/PictureViewer.h"
 #include "console/foundation/Language.h"
 #include "console/foundation/Paths.h"
 #include "console/foundation/windows/ValueLabel.h"
@@ -40,9 +39,8 @@ GameInfoEditor::GameInfoEditor(const QString& item, InfoFiles files, Prompts& pr
     m_Panel->setMinimumSize(PanelSize);
     m_Panel->LoadItemInfo(m_Files);
     m_Panel->LoadGamePicture(m_Files);
+    m_Panel->SetClickable(GameInfoPanel::Clickable::Manual);
     connect(m_Panel, &GameInfoPanel::ManualClicked, this, [this] { OpenManual(m_Prompts, m_Files); });
-    connect(m_Panel, &GameInfoPanel::PictureClicked, this,
-            [this] { PictureViewer(m_Panel->GamePicture(), this).exec(); });
 
     auto* columns = new QHBoxLayout;
     columns->addWidget(m_Panel, 1);

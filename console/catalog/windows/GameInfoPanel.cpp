@@ -105,12 +105,10 @@ GameInfoPanel::GameInfoPanel(Mode mode, QWidget* parent)
     Describe(*m_Picture, GetLangString(TextId::PictureViewerTitle));
     m_Picture->setMinimumSize(PictureSize);
     m_Picture->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_Picture->SetClickable(true);
     connect(m_Picture, &PictureBox::clicked, this, &GameInfoPanel::PictureClicked);
 
     Describe(*m_Manual, GetLangString(TextId::MenuShowManual));
     m_Manual->setFixedSize(ManualSize);
-    m_Manual->SetClickable(true);
     connect(m_Manual, &PictureBox::clicked, this, &GameInfoPanel::ManualClicked);
 
     auto* pictures = new QHBoxLayout;
@@ -142,7 +140,14 @@ GameInfoPanel::GameInfoPanel(Mode mode, QWidget* parent)
         m_Fields.append(control);
     }
     setFocusProxy(mode == Mode::Editable ? m_Fields.first() : nullptr);
+    SetClickable(Clickable::Picture | Clickable::Manual);
     ClearGameInfo();
+}
+
+void GameInfoPanel::SetClickable(Clickables clickable)
+{
+    m_Picture->SetClickable(clickable.testFlag(Clickable::Picture));
+    m_Manual->SetClickable(clickable.testFlag(Clickable::Manual));
 }
 
 void GameInfoPanel::LoadItemInfo(const InfoFiles& files)

@@ -16,8 +16,14 @@ class GameInfoPanel : public QWidget
 
 public:
     enum class Mode { ReadOnly, Editable };
+    enum class Clickable { Picture = 1, Manual = 2 };
+    Q_DECLARE_FLAGS(Clickables, Clickable)
 
     explicit GameInfoPanel(Mode mode = Mode::ReadOnly, QWidget* parent = nullptr);
+
+    /// Whether the picture and the manual icon answer a click while they show something. Both do unless the window
+    /// says otherwise.
+    void SetClickable(Clickables clickable);
 
     /// The fields and the manual icon. An information file that is missing or unusable clears the fields.
     void LoadItemInfo(const InfoFiles& files);
@@ -36,7 +42,7 @@ public:
     const QPixmap& GamePicture() const;
 
 signals:
-    // Only while there is a picture or a manual.
+    // Only while the one that is clicked shows something and answers a click.
     void PictureClicked();
     void ManualClicked();
 
@@ -47,5 +53,7 @@ private:
     PictureBox* m_Manual;
     QList<QWidget*> m_Fields;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(GameInfoPanel::Clickables)
 
 } // namespace mirabo

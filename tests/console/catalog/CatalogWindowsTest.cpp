@@ -1,4 +1,5 @@
 #include "console/catalog/DiskIdentity.h"
+#include "console/foundation/windows/PictureBox.h"
 #include "tests/console/catalog/Library.h"
 #include "tests/support/Grids.h"
 #include "tests/support/Widgets.h"
@@ -202,6 +203,26 @@ TEST_F(CatalogWindows, ShowsAndMarksTheResultsOfADiskThatIsNotInTheCard)
         }
     });
     EXPECT_THAT(FavouritePaths(), ElementsAre("/sdcard/GAMES/ROCKS/", "/sdcard/GAMES/ROCKS/rock.tap"));
+}
+
+TEST_F(CatalogWindows, ThePictureAndTheManualIconOpenNothing)
+{
+    const QString uid = AddDisk("card", {"GAMES/rock.tap"});
+    QImage picture(16, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(WriteFile(InfoPath(uid, "/sdcard/GAMES/rock.tap.png"), {})));
+    WriteFile(InfoPath(uid, "/sdcard/GAMES/rock.tap.pdf"), "%PDF");
+
+    InCatalog([&](QWidget& catalog) {
+        ClickRow(List(catalog), 0);
+        Search(catalog, "rock");
+        ClickRow(Results(catalog), 0);
+        for (const char* shown : {"imgGamePicture", "imgManual"}) {
+            ASSERT_TRUE(Find<PictureBox>(catalog, shown).HasPicture()) << shown;
+            EXPECT_THAT(WindowsOpenedByClick(catalog, shown), IsEmpty()) << shown;
+        }
+    });
+    EXPECT_THAT(User.Opened, IsEmpty());
 }
 
 TEST_F(CatalogWindows, TakesTheCardToAResultWhenItCan)

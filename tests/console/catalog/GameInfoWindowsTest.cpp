@@ -157,6 +157,19 @@ TEST_F(GameInfo, TheEditorAttachesOpensAndRemovesTheManual)
     EXPECT_FALSE(FileExists(Path("a.tap.pdf")));
 }
 
+TEST_F(GameInfo, OnlyTheManualIconOfTheEditorAnswersAClick)
+{
+    WritePicture(Path("a.tap.png"), 16);
+    WriteFile(Path("a.tap.pdf"), "%PDF");
+    InEditor([&](QWidget& editor) {
+        ASSERT_TRUE(Shows(editor, "imgGamePicture"));
+        EXPECT_THAT(WindowsOpenedByClick(editor, "imgGamePicture"), testing::IsEmpty());
+        EXPECT_THAT(User.Opened, testing::IsEmpty());
+        EXPECT_THAT(WindowsOpenedByClick(editor, "imgManual"), testing::IsEmpty());
+        EXPECT_EQ(User.Opened, QStringList{Path("a.tap.pdf")});
+    });
+}
+
 TEST_F(GameInfo, TheEditorReportsFailuresAndStaysOpen)
 {
     WriteFile(Path("a.tap.pdf"), "old manual");

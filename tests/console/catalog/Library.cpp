@@ -4,7 +4,12 @@
 #include "console/catalog/DiskIdentity.h"
 #include "console/catalog/Favourites.h"
 
+#include "tests/support/Widgets.h"
+
+#include <QApplication>
 #include <QDir>
+#include <QTest>
+#include <QTimer>
 
 namespace mirabo::test {
 
@@ -77,6 +82,29 @@ void Library::Mark(const QString& uid, const QString& path, ItemType type)
 {
     const CardItem item{path.section('/', 0, -2), path.section('/', -1)};
     ASSERT_EQ(AddToFavorites(Store, item, type, Store.GetDiskId(uid)), FavouriteOutcome::Added);
+}
+
+QStringList Library::WindowsOpenedByClick(QWidget& window, const QString& control)
+{
+    const QWidget& target = Find(window, control);
+    const QWidgetList before = QApplication::topLevelWidgets();
+    QStringList opened;
+    const auto closeNewWindows = [&] {
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            if (shown->isVisible() && !before.contains(shown)) {
+                opened += shown->objectName();
+                shown->close();
+            }
+        }
+    };
+    // A modal window runs its own event loop, in which this closes it.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, closeNewWindows);
+    watch.start(1);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, target.mapTo(&window, target.rect().center()));
+    QApplication::processEvents();
+    closeNewWindows();
+    return opened;
 }
 
 } // namespace mirabo::test

@@ -31,6 +31,10 @@ protected:
     void Mark(const QString& uid, const QString& path, ItemType type = ItemType::File);
     QString InfoPath(const QString& uid, const QString& path) const { return DataFolder + "/Disks/" + uid + path; }
 
+    /// Clicks the middle of a control through its window, as the mouse does, so that a control which lets the mouse
+    /// through does not get the click. Returns the names of the windows that this opened, which are closed again.
+    static QStringList WindowsOpenedByClick(QWidget& window, const QString& control);
+
     QString DataFolder = GetAppDataFolder();
     QList<platform::RemovableDrive> Drives;
     CardState State;
