@@ -12,7 +12,9 @@ void Catalog::OpenCatalog()
 {
     m_Open = false;
     m_CatalogDb.Open(m_DataFolder + "/catalog.db");
-    m_CatalogDb.Execute("pragma journal_mode = MEMORY");
+    // The journal lies beside the file, so that a change cut off by a crash or a power cut is taken back when the
+    // catalog is next opened. One in memory would leave the user's favourites in a damaged file.
+    m_CatalogDb.Execute("pragma journal_mode = DELETE");
     m_CatalogDb.Execute("pragma cache_size = -128000");
     CreateCatalogTables();
     m_Open = true;
