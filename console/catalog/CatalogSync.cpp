@@ -9,6 +9,13 @@ const QString FileRows = "(SELECT ROWID FROM {FILES} WHERE DIRECTORY_ID=?1 AND F
 // The ids of a folder and of all the folders below it. LIKE would take "_" and "%" in a name for wildcards.
 const QString Subtree = "(SELECT DIRECTORY_ID FROM {DIRS} WHERE substr(DIRECTORY_PATH,1,length(?1))=?1 COLLATE NOCASE)";
 
+// The row that a renamed file keeps: a favourite one, else the first.
+const QString KeptFileRow = "SELECT ROWID FROM {FILES} WHERE DIRECTORY_ID=?1 AND FILENAME=?2 ORDER BY "
+                            "ROWID IN (SELECT ITEM_ID FROM FAVORITES WHERE DISK_ID=?3 AND ITEM_TYPE=1) DESC,ROWID";
+
+// The other rows of either name.
+const QString OtherFileRows = "(SELECT ROWID FROM {FILES} WHERE DIRECTORY_ID=?1 AND FILENAME IN (?2,?3) AND ROWID<>?4)";
+
 } // namespace
 
 CatalogSync::CatalogSync(Catalog& catalog, QString diskUid, QString currentDirPath)
@@ -111,17 +118,29 @@ void CatalogSync::DeleteFolderRows(const QString& name)
 
 void CatalogSync::RenameFileRows(const QString& oldName, const QString& newName)
 {
+    // The other rows stand for no file of the card: the file of the new name has gone from it, or they were a second
+    // row of this one.
     const qint64 directoryId = GetDirectoryIdOfPath(m_CurrentDirPath).value_or(-1);
-    Execute("UPDATE FAVORITES SET ITEM_NAME=?3 WHERE DISK_ID=?4 AND ITEM_TYPE=1 AND ITEM_ID IN " + FileRows,
-            directoryId, oldName, newName, m_DiskId);
-    Execute("UPDATE {FILES} SET FILENAME=?3 WHERE ROWID IN " + FileRows, directoryId, oldName, newName);
+    const qint64 kept =
+        m_Catalog.CatalogDb().QueryNumber(m_Tables.Sql(KeptFileRow), directoryId, oldName, m_DiskId).value_or(-1);
+    Execute("DELETE FROM FAVORITES WHERE DISK_ID=?5 AND ITEM_TYPE=1 AND ITEM_ID IN " + OtherFileRows, directoryId,
+            oldName, newName, kept, m_DiskId);
+    Execute("DELETE FROM {FILES} WHERE ROWID IN " + OtherFileRows, directoryId, oldName, newName, kept);
+
+    Execute("UPDATE FAVORITES SET ITEM_NAME=?2 WHERE DISK_ID=?3 AND ITEM_TYPE=1 AND ITEM_ID=?1", kept, newName,
+            m_DiskId);
+    Execute("UPDATE {FILES} SET FILENAME=?2 WHERE ROWID=?1", kept, newName);
 }
 
 void CatalogSync::RenameFolderRows(const QString& oldName, const QString& newName)
 {
+    // A folder that the catalog holds under the new name has gone from the card, unless it is this one in another case.
+    const QString oldPath = ChildPath(oldName);
     const QString newPath = ChildPath(newName);
+    if (!m_Catalog.CatalogDb().QueryNumber("SELECT ?1=?2 COLLATE NOCASE", oldPath, newPath).value_or(0))
+        DeleteFolderRows(newName);
     Execute("UPDATE {DIRS} SET DIRECTORY_PATH=?2||substr(DIRECTORY_PATH,length(?1)+1) WHERE DIRECTORY_ID IN " + Subtree,
-            ChildPath(oldName), newPath);
+            oldPath, newPath);
     // A folder's favourite is named by its card path.
     Execute("UPDATE FAVORITES SET ITEM_NAME="
             "(SELECT replace(rtrim(DIRECTORY_PATH,'\\'),'\\','/') FROM {DIRS} WHERE DIRECTORY_ID=ITEM_ID) "

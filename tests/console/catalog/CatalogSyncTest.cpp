@@ -100,6 +100,79 @@ TEST_F(Sync, RenamesFilesAndSubtreesWithTheirFavouritesAndInformation)
     EXPECT_THAT(InfoFilesOf(uid), ElementsAre("NEW.png", "NEW/SUB/deep.tap.nfo", "it's.tap.nfo", "it's.tap.pdf"));
 }
 
+TEST_F(Sync, ARenameLeavesOneRowForEachItem)
+{
+    // What the catalog holds under the new name has gone from the card, unless it is the item itself. A folder that
+    // the PC sees as case-sensitive gives two rows for one file of the card.
+    struct Case
+    {
+        const char* What;
+        QStringList Paths;
+        QStringList Marked; ///< Folders end with "/".
+        QString OldName;
+        QString NewName;
+        ItemType Type;
+        QStringList Contents;
+        QStringList Favourites;
+    };
+    const Case cases[] = {
+        {"a file onto a stale row",
+         {"a.tap", "b.tap", "SUB/b.tap"},
+         {"a.tap", "b.tap", "SUB/b.tap"},
+         "a.tap",
+         "b.tap",
+         ItemType::File,
+         {"/sdcard/", "/sdcard/SUB/", "/sdcard/SUB/b.tap", "/sdcard/b.tap"},
+         {"/sdcard/SUB/b.tap", "/sdcard/b.tap"}},
+        {"a file with two rows",
+         {"a.tap", "A.TAP"},
+         {"A.TAP"},
+         "a.tap",
+         "c.tap",
+         ItemType::File,
+         {"/sdcard/", "/sdcard/c.tap"},
+         {"/sdcard/c.tap"}},
+        {"a file in another case",
+         {"a.tap"},
+         {"a.tap"},
+         "a.tap",
+         "A.TAP",
+         ItemType::File,
+         {"/sdcard/", "/sdcard/A.TAP"},
+         {"/sdcard/A.TAP"}},
+        {"a folder onto a stale one",
+         {"OLD/a.tap", "NEW/SUB/b.tap", "NEWER/c.tap"},
+         {"OLD/", "OLD/a.tap", "NEW/", "NEW/SUB/b.tap", "NEWER/c.tap"},
+         "OLD",
+         "NEW",
+         ItemType::Folder,
+         {"/sdcard/", "/sdcard/NEW/", "/sdcard/NEW/a.tap", "/sdcard/NEWER/", "/sdcard/NEWER/c.tap"},
+         {"/sdcard/NEW/", "/sdcard/NEW/a.tap", "/sdcard/NEWER/c.tap"}},
+        {"a folder in another case",
+         {"old/SUB/a.tap"},
+         {"old/", "old/SUB/a.tap"},
+         "old",
+         "OLD",
+         ItemType::Folder,
+         {"/sdcard/", "/sdcard/OLD/", "/sdcard/OLD/SUB/", "/sdcard/OLD/SUB/a.tap"},
+         {"/sdcard/OLD/", "/sdcard/OLD/SUB/a.tap"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Store.CatalogDb().Execute("DELETE FROM FAVORITES");
+        const QString uid = AddDisk(c.What, c.Paths);
+        for (const QString& path : c.Marked) {
+            const bool folder = path.endsWith('/');
+            Mark(uid, "/sdcard/" + path.chopped(folder ? 1 : 0), folder ? ItemType::Folder : ItemType::File);
+        }
+
+        Insert(uid);
+        Games.CatalogRenameItem(c.OldName, c.NewName, c.Type);
+        EXPECT_EQ(Contents(uid), c.Contents);
+        EXPECT_EQ(FavouritePaths(), c.Favourites);
+    }
+}
+
 TEST_F(Sync, ARenameOverwritesNobodysNotes)
 {
     const QString uid = AddDisk("card", {"a.tap"});
