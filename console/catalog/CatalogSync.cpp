@@ -1,5 +1,9 @@
 #include "console/catalog/CatalogSync.h"
 
+#include "console/foundation/Paths.h"
+
+#include <algorithm>
+
 namespace mirabo {
 namespace {
 
@@ -28,7 +32,7 @@ CatalogSync::CatalogSync(Catalog& catalog, QString diskUid, QString currentDirPa
 
 void CatalogSync::CatalogAddItem(const QString& name, ItemType type)
 {
-    if (m_DiskId == NoDisk || m_CurrentDirPath.isEmpty())
+    if (!Tracks(name))
         return;
     if (type == ItemType::Folder)
         m_Tables.AddDirectory(ChildPath(name));
@@ -53,7 +57,7 @@ void CatalogSync::CatalogDeleteItem(const QString& name, ItemType type)
 
 void CatalogSync::CatalogRenameItem(const QString& oldName, const QString& newName, ItemType type)
 {
-    if (oldName == newName || !Holds(oldName, type))
+    if (oldName == newName || !Tracks(newName) || !Holds(oldName, type))
         return;
 
     Transaction transaction(m_Catalog.CatalogDb());
@@ -81,9 +85,15 @@ QString CatalogSync::ChildPath(const QString& name) const
     return CatalogPathOf(m_CurrentDirPath + '/' + name);
 }
 
+bool CatalogSync::Tracks(const QString& name) const
+{
+    return m_DiskId != NoDisk && !m_CurrentDirPath.isEmpty() && IsPlainName(name) &&
+           std::ranges::all_of(m_CurrentDirPath.split('/', Qt::SkipEmptyParts), IsPlainName);
+}
+
 bool CatalogSync::Holds(const QString& name, ItemType type)
 {
-    if (m_DiskId == NoDisk || m_CurrentDirPath.isEmpty())
+    if (!Tracks(name))
         return false;
     if (type == ItemType::Folder)
         return GetChildDirectoryId(name).has_value();

@@ -22,6 +22,9 @@ private:
     std::optional<qint64> GetDirectoryIdOfPath(const QString& cardPath);
     std::optional<qint64> GetChildDirectoryId(const QString& name);
     QString ChildPath(const QString& name) const;
+    /// Whether the SD card is catalogued and the name can be one of its items. A name or a folder that no SD card can
+    /// hold, such as "GAMES\ARCADE" in the root, would lead to the rows of another folder.
+    bool Tracks(const QString& name) const;
     bool Holds(const QString& name, ItemType type);
     InfoFiles InfoFilesOf(const QString& name) const;
 

@@ -173,6 +173,41 @@ TEST_F(Sync, ARenameLeavesOneRowForEachItem)
     }
 }
 
+TEST_F(Sync, NamesThatNoSdCardHoldsChangeNoRow)
+{
+    const QString uid = AddDisk("card", {"GAMES/ARCADE/a.tap", "GAMES/b.tap", "OTHER/c.tap", "d.tap"});
+    Mark(uid, "/sdcard/GAMES/ARCADE", ItemType::Folder);
+    Mark(uid, "/sdcard/GAMES/ARCADE/a.tap");
+    Mark(uid, "/sdcard/d.tap");
+    const QStringList contents = Contents(uid);
+    const QStringList favourites = Select("SELECT ITEM_ID||ITEM_NAME FROM FAVORITES");
+
+    // Only a faulty or hostile card sends such a name, for an item or for a step of its folder.
+    const QString hostile[] = {
+        "GAMES\\ARCADE", "..\\GAMES", "GAMES/ARCADE", QString("d.tap") + QChar::Null, "..", ".", ""};
+    for (const QString& name : hostile) {
+        SCOPED_TRACE(name.toStdString());
+        Insert(uid);
+        for (const ItemType type : {ItemType::File, ItemType::Folder}) {
+            Games.CatalogDeleteItem(name, type);
+            Games.CatalogRenameItem(name, "NEW", type);
+            Games.CatalogAddItem(name, type);
+        }
+        Games.CatalogRenameItem("OTHER", name, ItemType::Folder);
+        Games.CatalogRenameItem("d.tap", name, ItemType::File);
+
+        // In the folder's path "/" separates the steps, and an empty one is none.
+        if (!name.isEmpty() && !name.contains('/')) {
+            Insert(uid, "/sdcard/" + name);
+            Games.CatalogDeleteItem("a.tap", ItemType::File);
+            Games.CatalogRenameItem("b.tap", "NEW", ItemType::File);
+            Games.CatalogAddItem("NEW", ItemType::Folder);
+        }
+        EXPECT_EQ(Contents(uid), contents);
+        EXPECT_EQ(Select("SELECT ITEM_ID||ITEM_NAME FROM FAVORITES"), favourites);
+    }
+}
+
 TEST_F(Sync, ARenameOverwritesNobodysNotes)
 {
     const QString uid = AddDisk("card", {"a.tap"});
