@@ -37,7 +37,7 @@ const QByteArray BlockTitle = "MIRABO PARAMS:";
 const QByteArray OuterRule(RuleWidth, '=');
 const QByteArray InnerRule(RuleWidth, '-');
 
-/// Lines end with CR LF; only a file without any is split at LF.
+/// Lines end with CR LF, LF or CR alone, in any mix: people write these files with editors of every kind.
 Lines ReadLines(const QString& path)
 {
     QFile file(path);
@@ -45,12 +45,18 @@ Lines ReadLines(const QString& path)
     if (file.error() != QFile::NoError)
         throw NumberedError(ErrorNumber::PathAccess, "ReadGameInfo", file.errorString());
 
-    const QByteArray separator = bytes.contains(LineEnd) ? LineEnd : "\n";
     Lines lines;
-    for (qsizetype start = 0; start < bytes.size(); start += lines.last().size() + separator.size()) {
-        const qsizetype end = bytes.indexOf(separator, start);
-        lines.append(bytes.mid(start, end < 0 ? -1 : end - start));
+    qsizetype start = 0;
+    for (qsizetype end = 0; end < bytes.size(); ++end) {
+        if (bytes[end] != '\r' && bytes[end] != '\n')
+            continue;
+        lines.append(bytes.sliced(start, end - start));
+        if (bytes[end] == '\r' && bytes.sliced(end).startsWith(LineEnd))
+            ++end;
+        start = end + 1;
     }
+    if (start < bytes.size())
+        lines.append(bytes.sliced(start));
     return lines;
 }
 
@@ -182,6 +188,8 @@ bool WriteGameInfo(const QString& folder, const QString& fileName, GameInfoRecor
     const QString path = AddTrailingBackslash(folder) + fileName;
     try {
         QDir().mkpath(folder);
+        // Every line ends with CR LF, those that were kept too: it is the line end of the format, and so the file reads
+        // the same in every program that knows it.
         ReplaceFile(path, Merge(FileExists(path) ? ReadLines(path) : Lines(), info).join(LineEnd) + LineEnd);
         return true;
     } catch (const NumberedError& error) {
