@@ -75,6 +75,12 @@ struct KeyLine
     QByteArray Value;
 };
 
+/// Keys are matched without regard to case, in reading and in writing alike.
+QByteArray KeyOf(const QByteArray& key)
+{
+    return key.toLower();
+}
+
 /// Both are empty for a line of free text.
 KeyLine Parse(const QByteArray& line)
 {
@@ -94,7 +100,7 @@ QByteArray Format(const Field& field, const GameInfoRecord& info)
 std::optional<Field> TakeField(QList<Field>& fields, const QByteArray& key)
 {
     for (qsizetype index = 0; index < fields.size(); ++index) {
-        if (key == fields[index].Key)
+        if (KeyOf(key) == KeyOf(fields[index].Key))
             return fields.takeAt(index);
     }
     return std::nullopt;
@@ -164,15 +170,15 @@ bool ReadGameInfo(const QString& path, GameInfoRecord& info, QString* failure)
     try {
         for (const QByteArray& line : FileExists(path) ? ReadLines(path) : Lines()) {
             const auto [key, value] = Parse(line);
-            if (!value.isEmpty() && !accepted.contains(key.toLower()))
-                accepted.insert(key.toLower(), value);
+            if (!value.isEmpty() && !accepted.contains(KeyOf(key)))
+                accepted.insert(KeyOf(key), value);
         }
     } catch (const NumberedError& error) {
         return Fail(error, failure);
     }
 
     for (const Field& field : AllFields) {
-        if (const QByteArray value = accepted.value(QByteArray(field.Key).toLower()); !value.isEmpty())
+        if (const QByteArray value = accepted.value(KeyOf(field.Key)); !value.isEmpty())
             info.*field.Value = DecodeText(value, CodePage::Ansi);
     }
     return !accepted.isEmpty();

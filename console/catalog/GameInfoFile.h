@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// The ".nfo" file of an item: free text in the ANSI code page, in which lines of the form "key: value" are fields.
-// The console keeps the fields that stand nowhere else in a block of its own, titled "MIRABO PARAMS:".
+// The ".nfo" file of an item: free text in the ANSI code page, in which lines of the form "key: value" are fields,
+// whatever the case of their keys. The console keeps the fields that stand nowhere else in a block of its own, titled
+// "MIRABO PARAMS:".
 namespace mirabo {
 
 /// What a window shows for an empty field.

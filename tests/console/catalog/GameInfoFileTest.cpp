@@ -68,7 +68,7 @@ TEST(GameInfoFile, WritingKeepsPeoplesTextAndIsRepeatable)
         {"the title first, and no end", Heading + oldFields + "mine\r\n", Block + "mine\r\n"},
         {"a field above the block", " Name : Old\r\n", Ansi(NameLine + Rule + Heading + OtherLines + Rule)},
         {"a value above it against none", "Genre: Puzzle\r\n", "Genre: Puzzle\r\n" + withoutGenre},
-        {"a key in another case", "name: x\r\n", "name: x\r\n" + Block},
+        {"a key in another case", "nAMe: x\r\n", Ansi(NameLine + Rule + Heading + OtherLines + Rule)},
     };
     for (const auto& [what, before, after] : cases) {
         const QString path = WriteFile(ScratchPath("a.nfo"), before);
@@ -77,6 +77,43 @@ TEST(GameInfoFile, WritingKeepsPeoplesTextAndIsRepeatable)
             EXPECT_TRUE(WriteGameInfo(ScratchPath(), "a.nfo", info));
             EXPECT_EQ(ReadFile(path), after) << what;
         }
+    }
+}
+
+QList<QString*> FieldsOf(GameInfoRecord& info)
+{
+    return {&info.Name,    &info.Published, &info.Developer, &info.Coding,     &info.Language, &info.Genre,
+            &info.Players, &info.Control,   &info.Comment,   &info.GameLength, &info.PalNtsc};
+}
+
+QStringList ValuesOf(GameInfoRecord info)
+{
+    QStringList values;
+    for (const QString* field : FieldsOf(info))
+        values.append(*field);
+    return values;
+}
+
+TEST(GameInfoFile, WhatIsWrittenReadsBackFromAnyOldFile)
+{
+    GameInfoRecord filled;
+    int number = 0;
+    for (QString* field : FieldsOf(filled))
+        *field = QString("value %1").arg(++number);
+
+    const QByteArray cases[] = {
+        "GenRe:=\r\n",
+        "free\rNAME : old\rgenre: old\r",
+        "Name: old\nGenre: old\r\nfree\rPlayers: 1\n",
+        Rule + Heading + "genre: old\r\npal/ntsc: old\r\n" + Rule + "GENRE: after\r\n",
+    };
+    for (const QByteArray& before : cases) {
+        const QString path = WriteFile(ScratchPath("a.nfo"), before);
+        GameInfoRecord written = filled;
+        ASSERT_TRUE(WriteGameInfo(ScratchPath(), "a.nfo", written));
+        GameInfoRecord read;
+        EXPECT_TRUE(ReadGameInfo(path, read));
+        EXPECT_EQ(ValuesOf(read), ValuesOf(filled)) << before.toStdString();
     }
 }
 
