@@ -135,8 +135,11 @@ bool clsIniFile::Flush()
         return false;
     }
 
+    // A change that could not be written is tried again by the next Flush.
+    if (!modFile::WriteDataToFile(m_FileName, Contents(), m_CodePage == Utf16CodePage, &m_Prompts))
+        return false;
     m_Changed = false;
-    return modFile::WriteDataToFile(m_FileName, Contents(), m_CodePage == Utf16CodePage, &m_Prompts);
+    return true;
 }
 
 QString clsIniFile::Contents() const

@@ -8,6 +8,9 @@
 
 #include <QDir>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace mirabo::test {
 namespace {
 
@@ -38,6 +41,26 @@ TEST_F(IniFile, ParsesAnUntidyFile)
     EXPECT_EQ(File.GetParamNameByData("One", "B=C"), "a");
     EXPECT_TRUE(File.ExistData("One", "nameless"));
     EXPECT_FALSE(File.Flush());
+}
+
+TEST_F(IniFile, AChangeThatCouldNotBeWrittenIsWrittenLater)
+{
+    File.InitFile(Path, clsIniFile::Utf16CodePage);
+    File.WriteParam("General", "Fast Turbo", "Y");
+
+    // A limit on the size of files stops a write also for root.
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit tiny{1, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    Prompts.Expect("could not be written to the settings file");
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool written = File.Flush();
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(File.Flush());
+    EXPECT_EQ(ReadFile(Path), Utf16("[General]\r\nFast Turbo=Y\r\n\r\n"));
 }
 
 TEST_F(IniFile, WritesOnlyChangesAndOnlyForItsOwner)
