@@ -24,14 +24,15 @@ QString ReadOrWriteDefault(clsIniFile& file, const QString& section, const QStri
     return file.ReadParam(section, key);
 }
 
-/// Updates carry no signature, so an address that is not HTTPS is never used.
+/// Updates carry no signature, so an address that is not HTTPS is never used. The address is written back in the form
+/// that it is used in, which the next start leaves as it is.
 QString ReadUpdateUrl(clsIniFile& file, const QString& key, const QString& defaultFolder)
 {
     QString url = file.ReadParam("Update", key);
+    while (url.endsWith('/') || url.endsWith('\\'))
+        url.chop(1);
     if (!url.startsWith("https://", Qt::CaseInsensitive))
         url = QString("https://%1/data/uploads/update/%2").arg(UpdateHost, defaultFolder);
-    if (url.endsWith('/') || url.endsWith('\\'))
-        url.chop(1);
     file.WriteParam("Update", key, url);
     return url;
 }

@@ -25,6 +25,12 @@ QString TrimSpaces(QStringView text)
     return text.toString();
 }
 
+/// A name that begins like a comment or a header is read as a name when it is indented, and so it is written that way.
+QString WrittenName(const QString& name)
+{
+    return name.startsWith(';') || name.startsWith('[') ? ' ' + name : name;
+}
+
 } // namespace
 
 template <typename Value>
@@ -149,7 +155,7 @@ QString clsIniFile::Contents() const
         const Section& section = m_Sections.Values[index];
         text += '[' + m_Sections.Names[index] + "]\r\n";
         for (qsizetype parameter = 0; parameter < section.Names.size(); ++parameter)
-            text += section.Names[parameter] + '=' + section.Values[parameter] + "\r\n";
+            text += WrittenName(section.Names[parameter]) + '=' + section.Values[parameter] + "\r\n";
         text += "\r\n";
     }
     return text;

@@ -23,6 +23,27 @@ QByteArray Utf16(const QString& text)
 
 struct IniFile : testing::Test
 {
+    /// Each section's name, then its parameters, as a second reader sees them after the file has been rewritten.
+    static QStringList ContentsOf(const clsIniFile& file)
+    {
+        QStringList contents;
+        for (const QString& section : file.GetSections()) {
+            contents.append('[' + section + ']');
+            const QStringList values = file.GetParamValues(section);
+            for (qsizetype index = 0; index < values.size(); ++index)
+                contents.append(file.GetParamNames(section)[index] + '=' + values[index]);
+        }
+        return contents;
+    }
+
+    /// Marks the contents as changed without changing them.
+    static bool Rewrite(clsIniFile& file)
+    {
+        file.CreateSection("unused");
+        file.RemoveSection("unused");
+        return file.Flush();
+    }
+
     ScriptedPrompts Prompts;
     clsIniFile File{Prompts};
     const QString Path = ScratchPath("MIRABO_Console.ini");
@@ -41,6 +62,31 @@ TEST_F(IniFile, ParsesAnUntidyFile)
     EXPECT_EQ(File.GetParamNameByData("One", "B=C"), "a");
     EXPECT_TRUE(File.ExistData("One", "nameless"));
     EXPECT_FALSE(File.Flush());
+}
+
+TEST_F(IniFile, WhatIsReadIsWrittenSoThatItReadsTheSame)
+{
+    const char* cases[] = {
+        "[General]\n  ;Token=abc\nChatID=1\n",
+        "[General]\n  [Other]=1\nFast Turbo=Y\n",
+        "[Update]\r\nURL=https://a.invalid/x\r\n\r\n  ; note=x\r\nURLSOLVEN=https://b.invalid//\r\n",
+        "[Convert]\nWavPrg-Path = /opt/a=b/prg2wav \n\n  [Not a section]\nlate=1",
+        "  [General]\n\tTab=1\nToken=\nChatID=12",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        WriteFile(Path, Utf16(text));
+        clsIniFile first(Prompts);
+        first.InitFile(Path, clsIniFile::Utf16CodePage);
+        ASSERT_TRUE(Rewrite(first));
+        const QString written = DecodeUtf16(ReadFile(Path));
+
+        clsIniFile second(Prompts);
+        second.InitFile(Path, clsIniFile::Utf16CodePage);
+        EXPECT_EQ(ContentsOf(second), ContentsOf(first)) << written.toStdString();
+        ASSERT_TRUE(Rewrite(second));
+        EXPECT_EQ(DecodeUtf16(ReadFile(Path)), written);
+    }
 }
 
 TEST_F(IniFile, AChangeThatCouldNotBeWrittenIsWrittenLater)
@@ -144,6 +190,27 @@ TEST_F(IniFile, SettingsSavedAsUtf8AreKeptAndNormalised)
     SaveBoxType(BoxType::C16Ntsc, ScratchPath(), Prompts);
     EXPECT_EQ(LoadSettings(ScratchPath(), Prompts).CbmBoxType, BoxType::C16Ntsc);
     EXPECT_EQ(LoadSettings(ScratchPath(), Prompts).TelegramToken, "tè");
+}
+
+TEST_F(IniFile, WhatTheConsoleNormalisesStaysAsItIs)
+{
+    const char* addresses[] = {"https://a.invalid/x",
+                               "https://a.invalid/x//",
+                               "HTTPS://a.invalid\\",
+                               "https://",
+                               "https:///",
+                               "http://a.invalid",
+                               "",
+                               " https://a.invalid/ "};
+    for (const char* address : addresses) {
+        SCOPED_TRACE(address);
+        WriteFile(Path, QByteArray("[Update]\nURL=") + address + "\n[General]\nCBM Box Type=7\n");
+        const Settings settings = LoadSettings(ScratchPath(), Prompts);
+        EXPECT_THAT(settings.UpdateUrl.toStdString(), testing::MatchesRegex("(https|HTTPS)://[^/].*[^/\\\\]"));
+        const QString normalised = DecodeUtf16(ReadFile(Path));
+        EXPECT_EQ(LoadSettings(ScratchPath(), Prompts).UpdateUrl, settings.UpdateUrl);
+        EXPECT_EQ(DecodeUtf16(ReadFile(Path)), normalised);
+    }
 }
 
 } // namespace
