@@ -39,6 +39,7 @@ TEST(Language, BothLanguagesHoldEveryTextAndAgreeOnItsValue)
         EXPECT_FALSE(english.isEmpty() || italian.isEmpty());
         EXPECT_LT(std::max(english.size(), italian.size()), CutAt);
         EXPECT_EQ(english.count("%1"), italian.count("%1"));
+        EXPECT_EQ(english.startsWith(' '), italian.startsWith(' '));
         EXPECT_EQ(english.endsWith(' '), italian.endsWith(' '));
     }
 }

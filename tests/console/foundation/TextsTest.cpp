@@ -33,10 +33,14 @@ TEST(Texts, OnlyWhatTheUserReadsFollowsTheLocale)
 
 TEST(Texts, CompareVersionsFieldByField)
 {
-    EXPECT_TRUE(IsVersionLower("1.2.10", "1.2.9"));
-    EXPECT_FALSE(IsVersionLower("1.2.9", "1.2.10"));
-    EXPECT_FALSE(IsVersionLower("1.2.9", "1.2.9"));
-    EXPECT_FALSE(IsVersionLower("2.0", "1.2.0"));
+    // A field counts by its last four characters, and versions with different numbers of fields are never lower.
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"1.2.10", "1.2.9", true},        {"1.2.9", "1.2.10", false}, {"1.2.9", "1.2.9", false},
+        {"01.2", "1.2", false},           {"1.1000", "1.999", true},  {"1.0.12347", "1.0.2346", true},
+        {"1.0.12345", "1.0.2346", false}, {"2.0", "1.2.0", false},    {"1.2.0", "1.2", false},
+    };
+    for (const auto& [offered, running, lower] : cases)
+        EXPECT_EQ(IsVersionLower(offered, running), lower) << offered << " against " << running;
 }
 
 TEST(Texts, SplitCommandLineHonoursQuotes)
