@@ -51,7 +51,7 @@ Lines ReadLines(const QString& path)
         if (bytes[end] != '\r' && bytes[end] != '\n')
             continue;
         lines.append(bytes.sliced(start, end - start));
-        if (bytes[end] == '\r' && bytes.sliced(end).startsWith(LineEnd))
+        if (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
             ++end;
         start = end + 1;
     }
