@@ -47,7 +47,7 @@ int CountedWrite(sqlite3_file* file, const void* data, int size, sqlite3_int64 o
     return Forward<&sqlite3_io_methods::xWrite>(file, data, size, offset);
 }
 
-// The first version has no shared memory and no mapping, which the rollback journal needs neither of.
+// The first version of the methods, without shared memory and mapping: a rollback journal needs neither.
 const sqlite3_io_methods CountingMethods = {
     1,
     Forward<&sqlite3_io_methods::xClose>,
