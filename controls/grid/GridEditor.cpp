@@ -124,7 +124,7 @@ bool GridEditor::CommitEdit()
         m_View.MeasureRowHeight(m_EditRow);
     }
     CancelEdit();
-    m_View.Refresh();
+    m_View.ScheduleLayoutAndPaint();
     return true;
 }
 

@@ -161,7 +161,7 @@ std::optional<GridKeyboard::Move> GridKeyboard::JumpToEnd(bool last, Qt::Keyboar
 void GridKeyboard::Apply(const Move& move)
 {
     const quint64 revision = m_Model.Revision();
-    m_View.DrawGrid();
+    m_View.SchedulePaint();
     if (!move.KeepsSelection && move.Row != m_Model.Row)
         m_Model.SetSelection(false);
     if (m_Model.HasRow(move.Row) && m_Model.SetSelection(true, move.Row, move.Row))

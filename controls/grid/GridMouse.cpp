@@ -146,7 +146,7 @@ void GridMouse::BeginGesture(const QMouseEvent& event)
 void GridMouse::PressRow(int row, int col, const QMouseEvent& event)
 {
     const bool left = event.button() == Qt::LeftButton;
-    m_View.DrawGrid();
+    m_View.SchedulePaint();
     if (left && m_Settings.CheckBoxes && event.pos().x() <= CheckStripWidth && m_View.Geometry().LeftCol == 0) {
         m_Model.RowAt(row).Flags.ToggleFlag(FlagChecked);
         emit m_Grid.ItemChecked(row);
@@ -161,7 +161,7 @@ void GridMouse::PressRow(int row, int col, const QMouseEvent& event)
             return;
     }
     const bool selectionTouched = left ? SelectByClick(row, event.modifiers()) : m_Model.SelectOnly(row, row);
-    m_View.DrawGrid();
+    m_View.SchedulePaint();
     m_View.SetRowCol(row, col);
     if (selectionTouched)
         emit m_Grid.SelectionChanged();
@@ -215,7 +215,7 @@ void GridMouse::DragSelection(const QMouseEvent& event)
         return;
 
     m_Model.SelectOnly(m_Settings.MultiSelect ? m_PressedRow : m_MouseRow, m_MouseRow);
-    m_View.DrawGrid();
+    m_View.SchedulePaint();
     m_View.SetRowCol(m_MouseRow, m_MouseCol);
     emit m_Grid.SelectionChanged();
 }
@@ -266,7 +266,7 @@ void GridMouse::ResizeColumn(int x)
     GridColumn& column = m_Model.ColumnAt(m_PressedCol);
     column.PixelWidth = width;
     column.Width = m_Settings.FromPixels(width, Qt::Horizontal);
-    m_View.RefreshIfRedraw();
+    m_View.ScheduleLayout();
 
     GridMoves moveControl = column.MoveControl;
     emit m_Grid.ColumnSizeChanged(m_PressedCol, moveControl);
@@ -335,7 +335,7 @@ void GridMouse::ClickCell(int row, int col, QPoint position)
         const int collapsed = m_Settings.GetRowHeightMinPixels();
         if (std::exchange(m_Model.RowAt(row).Height, collapsed) == collapsed)
             m_View.MeasureRowHeight(row);
-        m_View.RefreshIfRedraw();
+        m_View.ScheduleLayout();
     }
 }
 

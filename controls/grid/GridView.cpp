@@ -33,22 +33,22 @@ const GridGeometry& GridView::Geometry()
     return m_Geometry;
 }
 
-void GridView::Refresh()
-{
-    m_LayoutStale = true;
-    RequestPaint();
-}
-
-void GridView::RefreshIfRedraw()
-{
-    m_LayoutStale = true;
-    DrawGrid();
-}
-
-void GridView::DrawGrid()
+void GridView::SchedulePaint()
 {
     if (m_Settings.Redraw)
         RequestPaint();
+}
+
+void GridView::ScheduleLayout()
+{
+    m_LayoutStale = true;
+    SchedulePaint();
+}
+
+void GridView::ScheduleLayoutAndPaint()
+{
+    m_LayoutStale = true;
+    RequestPaint();
 }
 
 void GridView::Paint()
@@ -71,14 +71,14 @@ void GridView::MeasureRowHeight(int row)
 {
     if (m_Settings.AutoSizeRow) {
         m_Model.RowAt(row).Height = Geometry().MeasureRowHeight(row);
-        RefreshIfRedraw();
+        ScheduleLayout();
     }
 }
 
 void GridView::SetHeader(const HeaderLook& look)
 {
     if (std::exchange(m_Header, look) != look)
-        DrawGrid();
+        SchedulePaint();
 }
 
 int GridView::ScrollValue(Qt::Orientation bar)
@@ -110,7 +110,7 @@ bool GridView::SetRowCol(int row, int col, bool ensureVisible)
         return false;
     m_Model.Row = row;
     m_Model.Col = col;
-    DrawGrid();
+    SchedulePaint();
     emit m_Grid.RowColChanged();
     if (!ensureVisible)
         return true;
@@ -138,7 +138,7 @@ void GridView::AttachScrollBars()
         bar->setSingleStep(ScrollSmallChange);
         bar->setPageStep(ScrollLargeChange);
         connect(bar, &QScrollBar::valueChanged, this, [this, bar] { OnScrollBarMoved(*bar); });
-        connect(bar, &QScrollBar::sliderReleased, this, &GridView::DrawGrid);
+        connect(bar, &QScrollBar::sliderReleased, this, &GridView::SchedulePaint);
     }
 }
 
@@ -171,7 +171,7 @@ void GridView::OnScrollBarMoved(const QScrollBar& bar)
     if (bar.orientation() == Qt::Horizontal && bar.value() == 0)
         m_LayoutStale = true;
     if (m_Settings.ScrollTrack || !bar.isSliderDown())
-        DrawGrid();
+        SchedulePaint();
     if (!m_MovingBars)
         emit ScrolledByUser();
 }

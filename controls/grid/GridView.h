@@ -22,12 +22,13 @@ public:
     /// Always up to date with the model and the settings.
     const GridGeometry& Geometry();
 
-    /// Lays out and paints again, whatever Redraw says.
-    void Refresh();
-    /// Lays out again; the picture follows as soon as Redraw is on.
-    void RefreshIfRedraw();
-    /// Paints again if Redraw is on.
-    void DrawGrid();
+    // These only mark what is stale, so that the work is done once, when it is needed.
+    /// Has the viewport painted again, unless Redraw is off.
+    void SchedulePaint();
+    /// Has the grid laid out again, and painted as SchedulePaint does.
+    void ScheduleLayout();
+    /// Has the grid laid out and painted again, even while Redraw is off.
+    void ScheduleLayoutAndPaint();
     /// Answers the viewport's paint event.
     void Paint();
 

@@ -56,14 +56,14 @@ bool RowGrid::event(QEvent* event)
 {
     const bool handled = QAbstractScrollArea::event(event);
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        m_View->DrawGrid();
+        m_View->SchedulePaint();
         update();
     } else if (event->type() == QEvent::Paint && hasFocus()) {
         // The border marks the focus too, since there may be no current row to carry the focus rectangle.
         QPainter painter(this);
         DrawOutline(painter, rect(), palette().color(QPalette::Highlight));
     } else if (event->type() == QEvent::Resize) {
-        m_View->Refresh();
+        m_View->ScheduleLayoutAndPaint();
     }
     return handled;
 }
@@ -81,18 +81,18 @@ void RowGrid::changeEvent(QEvent* event)
     switch (event->type()) {
     case QEvent::FontChange:
         UpdateDefaultStyle();
-        m_View->RefreshIfRedraw();
+        m_View->ScheduleLayout();
         break;
     case QEvent::EnabledChange:
         m_Mouse->Reset();
-        m_View->DrawGrid();
+        m_View->SchedulePaint();
         break;
     case QEvent::ActivationChange:
-        m_View->DrawGrid();
+        m_View->SchedulePaint();
         break;
     case QEvent::StyleChange:
     case QEvent::PaletteChange:
-        m_View->RefreshIfRedraw();
+        m_View->ScheduleLayout();
         emit ThemeChanged();
         break;
     default:

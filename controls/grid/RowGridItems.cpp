@@ -57,7 +57,7 @@ int RowGrid::AddColumn(const QString& caption, double width, GridAlignment align
                                             .Format = format,
                                             .InputFilter = inputFilter},
                                            col);
-    m_View->RefreshIfRedraw();
+    m_View->ScheduleLayout();
     updateGeometry();
     return position;
 }
@@ -65,7 +65,7 @@ int RowGrid::AddColumn(const QString& caption, double width, GridAlignment align
 void RowGrid::SetCols(int highestColumn)
 {
     m_Model.ResetColumns(highestColumn + 1);
-    m_View->RefreshIfRedraw();
+    m_View->ScheduleLayout();
     ForgetPositions();
 }
 
@@ -89,7 +89,7 @@ void RowGrid::SetFormatString(const QString& layout)
 void RowGrid::SetColPosition(int col, int column)
 {
     m_Model.SetColumnAt(col, column);
-    m_View->RefreshIfRedraw();
+    m_View->ScheduleLayout();
     ForgetPositions();
 }
 
@@ -109,7 +109,7 @@ int RowGrid::AddItem(const QString& item, int row, bool checked)
 {
     const int position = m_Model.AddItem(item, m_Settings.GetRowHeightMinPixels(), row);
     m_Model.RowAt(position).Flags.SetFlag(FlagChecked, checked);
-    m_View->RefreshIfRedraw();
+    m_View->ScheduleLayout();
     if (position != m_Model.LastRow())
         ForgetPositions();
     emit ItemCountChanged();
@@ -121,7 +121,7 @@ void RowGrid::RemoveItem(int row)
     const bool wasSelected = ItemSelected(row);
     ForgetPositions();
     m_Model.RemoveItem(row);
-    m_View->RefreshIfRedraw();
+    m_View->ScheduleLayout();
 
     if (ItemCount() == 0) {
         Clear();
@@ -139,7 +139,7 @@ void RowGrid::Clear()
 {
     ForgetPositions();
     m_Model.Clear();
-    m_View->RefreshIfRedraw();
+    m_View->ScheduleLayout();
     m_View->SetScrollValue(Qt::Vertical, 0);
 }
 
@@ -161,14 +161,14 @@ void RowGrid::Sort(int column, GridSortOrder order, int subColumn, GridSortOrder
     if (!GridSorter(m_Model, hasComparer ? askOwner : GridSorter::Comparer()).Sort(column, order, subColumn, subOrder))
         return;
     ForgetPositions();
-    m_View->Refresh();
+    m_View->ScheduleLayoutAndPaint();
     emit SortComplete();
 }
 
 void RowGrid::SetItemImage(int row, const GridImage& image)
 {
     m_Model.SetRowImage(row, m_Settings.ImageList.Encode(image));
-    m_View->RefreshIfRedraw();
+    m_View->ScheduleLayout();
 }
 
 double RowGrid::RowHeight(int row) const
@@ -183,7 +183,7 @@ void RowGrid::SetRowHeight(int row, double height)
         m_View->MeasureRowHeight(row);
     else
         m_Model.RowAt(row).Height = m_Settings.ToPixels(height, Qt::Vertical);
-    m_View->RefreshIfRedraw();
+    m_View->ScheduleLayout();
 }
 
 void RowGrid::SetCellText(int row, int col, const QString& text)
@@ -192,13 +192,13 @@ void RowGrid::SetCellText(int row, int col, const QString& text)
     if (m_Settings.TrackEdits)
         SetCellChanged(row, col, true);
     m_View->MeasureRowHeight(row);
-    m_View->DrawGrid();
+    m_View->SchedulePaint();
 }
 
 void RowGrid::SetCellAlignment(int row, int col, GridAlignment alignment)
 {
     m_Model.CellAt(row, col).Alignment = alignment;
-    m_View->DrawGrid();
+    m_View->SchedulePaint();
 }
 
 template <typename T>
@@ -207,7 +207,7 @@ void RowGrid::SetCellStyle(int row, int col, T CellStyle::*attribute, const T& v
     CellStyle style = m_Model.StyleAt(row, col);
     style.*attribute = value;
     m_Model.SetCellStyle(row, col, style);
-    m_View->DrawGrid();
+    m_View->SchedulePaint();
 }
 
 void RowGrid::SetCellBackColor(int row, int col, ColorValue color)
@@ -241,7 +241,7 @@ void RowGrid::SetCellProgressValue(int row, int col, int percent)
     GridCell& cell = m_Model.CellAt(row, col);
     if (m_Model.ColumnAt(col).DataType == GridDataType::ProgressBar) {
         cell.Progress = static_cast<quint8>(std::clamp(percent, 0, 100));
-        m_View->DrawGrid();
+        m_View->SchedulePaint();
     }
 }
 
@@ -340,20 +340,20 @@ void RowGrid::BindControl(int column, QWidget* control, GridMoves moveControl)
 
 GridColumn& RowGrid::EditColumn(int column)
 {
-    m_View->RefreshIfRedraw();
+    m_View->ScheduleLayout();
     return m_Model.Column(column);
 }
 
 void RowGrid::SetCellFlag(int row, int col, GridFlag flag, bool on)
 {
     m_Model.CellAt(row, col).Flags.SetFlag(flag, on);
-    m_View->DrawGrid();
+    m_View->SchedulePaint();
 }
 
 void RowGrid::SetRowFlag(int row, GridFlag flag, bool on)
 {
     m_Model.RowAt(row).Flags.SetFlag(flag, on);
-    m_View->DrawGrid();
+    m_View->SchedulePaint();
 }
 
 } // namespace mirabo

@@ -10,7 +10,7 @@ namespace mirabo {
 
 void RowGrid::Refresh()
 {
-    m_View->Refresh();
+    m_View->ScheduleLayoutAndPaint();
 }
 
 void RowGrid::SetThemeColor(GridThemeColor value)
@@ -30,7 +30,7 @@ void RowGrid::SetFont(const QFont& font)
 void RowGrid::SetImageList(const GridImageList& images)
 {
     m_Settings.ImageList = images;
-    m_View->RefreshIfRedraw();
+    m_View->ScheduleLayout();
 }
 
 void RowGrid::SetExpandRowImage(const GridImage& image)
@@ -38,7 +38,7 @@ void RowGrid::SetExpandRowImage(const GridImage& image)
     const int stored = m_Settings.ImageList.Encode(image);
     if (stored != 0 || std::holds_alternative<int>(image))
         m_Settings.ExpandRowImage = stored;
-    m_View->DrawGrid();
+    m_View->SchedulePaint();
 }
 
 void RowGrid::SetThemeStyle(GridThemeStyle value)
@@ -106,7 +106,7 @@ QVariantMap RowGrid::WriteProperties() const
 void RowGrid::ReportChange(const char* name)
 {
     UpdateDefaultStyle();
-    m_View->RefreshIfRedraw();
+    m_View->ScheduleLayout();
     emit PropertyChanged(name);
 }
 
