@@ -168,7 +168,7 @@ void GridEditor::PositionEditor(GridMoves moveControl)
 {
     if (!m_Editor)
         return;
-    const GridGeometry& geometry = m_View.Geometry();
+    const GridGeometry geometry = m_View.Geometry();
     const QRect bounds = geometry.GetColumnBounds(m_EditCol);
     const int line = m_Settings.GridLineWidth;
     const QRect cell = QRect(bounds.left(), geometry.RowTop(m_EditRow), bounds.width(), m_Model.RowAt(m_EditRow).Height)

@@ -29,6 +29,7 @@ GridKeyboard::GridKeyboard(RowGrid& grid, GridModel& model, const GridSettings& 
 
 bool GridKeyboard::Press(const QKeyEvent& event)
 {
+    m_View.LayOut();
     const bool abandons =
         event.key() == Qt::Key_Escape && m_Editor.Editing() && m_Settings.EditTrigger.testFlag(GridEditTrigger::Enter);
     if (abandons)

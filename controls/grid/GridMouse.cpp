@@ -34,6 +34,7 @@ GridMouse::GridMouse(RowGrid& grid, GridModel& model, const GridSettings& settin
 
 void GridMouse::Press(const QMouseEvent& event)
 {
+    m_View.LayOut();
     m_ClickArmed = event.button() == Qt::LeftButton;
     BeginGesture(event);
     emit m_Grid.MouseDown(event.button(), event.modifiers(), event.pos());
@@ -41,6 +42,7 @@ void GridMouse::Press(const QMouseEvent& event)
 
 void GridMouse::DoubleClick(const QMouseEvent& event)
 {
+    m_View.LayOut();
     if (event.button() != Qt::LeftButton)
         return Press(event);
 
@@ -55,6 +57,7 @@ void GridMouse::DoubleClick(const QMouseEvent& event)
 
 void GridMouse::Move(const QMouseEvent& event)
 {
+    m_View.LayOut();
     if (!event.buttons().testFlag(Qt::LeftButton) && m_Gesture != Gesture::None)
         Reset();
     if (Responds()) {
@@ -73,6 +76,7 @@ void GridMouse::Move(const QMouseEvent& event)
 
 void GridMouse::Release(const QMouseEvent& event)
 {
+    m_View.LayOut();
     const bool left = event.button() == Qt::LeftButton;
     const bool clicks = std::exchange(m_ClickArmed, false) && left && m_Grid.viewport()->rect().contains(event.pos());
     left ? EndGesture(event) : Reset();
@@ -100,8 +104,9 @@ void GridMouse::Reset()
 
 void GridMouse::Track(QPoint position)
 {
-    m_MouseRow = m_View.Geometry().GetRowFromY(position.y());
-    m_MouseCol = m_View.Geometry().GetColumnFromX(position.x());
+    const GridGeometry geometry = m_View.Geometry();
+    m_MouseRow = geometry.GetRowFromY(position.y());
+    m_MouseCol = geometry.GetColumnFromX(position.x());
 }
 
 int GridMouse::ResizableEdgeAt(QPoint position)
@@ -171,7 +176,7 @@ void GridMouse::ToggleCellCheck(int row, int col, QPoint position)
 {
     if (col == NoIndex || m_Model.ColumnAt(col).DataType != GridDataType::CheckBox || !m_Editor.CanEdit())
         return;
-    const GridGeometry& geometry = m_View.Geometry();
+    const GridGeometry geometry = m_View.Geometry();
     if (!Touches(geometry.CheckBoxRect(geometry.GetCellRect(row, col), col), position))
         return;
 
@@ -276,8 +281,9 @@ void GridMouse::ResizeColumn(int x)
 void GridMouse::EndGesture(const QMouseEvent& event)
 {
     const Gesture gesture = m_Gesture;
-    const int row = m_View.Geometry().GetRowFromY(event.pos().y());
-    const int col = m_View.Geometry().GetColumnFromX(event.pos().x());
+    const GridGeometry geometry = m_View.Geometry();
+    const int row = geometry.GetRowFromY(event.pos().y());
+    const int col = geometry.GetColumnFromX(event.pos().x());
     const quint64 revision = m_Model.Revision();
     Reset();
     if (col == NoIndex)
@@ -325,7 +331,7 @@ void GridMouse::ClickCell(int row, int col, QPoint position)
     m_View.SetRowCol(row, col);
     if (m_Model.Revision() != revision)
         return;
-    const GridGeometry& geometry = m_View.Geometry();
+    const GridGeometry geometry = m_View.Geometry();
     if (!Touches(geometry.ImageRect(geometry.GetCellRect(row, col), col), position))
         return;
 

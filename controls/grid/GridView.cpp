@@ -24,13 +24,20 @@ GridView::GridView(RowGrid& grid, GridModel& model, const GridSettings& settings
     AttachScrollBars();
 }
 
-const GridGeometry& GridView::Geometry()
+void GridView::LayOut()
 {
-    if (std::exchange(m_LayoutStale, false)) {
-        m_Geometry.ComputeMetrics(m_Grid.font());
-        UpdateScrollBars();
-    }
-    return m_Geometry;
+    if (!std::exchange(m_LayoutStale, false))
+        return;
+    const Reach reach = Fit(m_Geometry);
+    // A bar with an empty range hides itself, and its position returns to 0.
+    const QScopedValueRollback moving(m_MovingBars, true);
+    Bar(Qt::Horizontal).setRange(0, reach.LastLeftCol);
+    Bar(Qt::Vertical).setRange(0, reach.LastTopRow);
+}
+
+GridGeometry GridView::Geometry() const
+{
+    return CurrentLayout().Geometry;
 }
 
 void GridView::SchedulePaint()
@@ -81,26 +88,28 @@ void GridView::SetHeader(const HeaderLook& look)
         SchedulePaint();
 }
 
-int GridView::ScrollValue(Qt::Orientation bar)
+int GridView::ScrollValue(Qt::Orientation bar) const
 {
-    return bar == Qt::Vertical ? Geometry().TopRow : Geometry().LeftCol;
+    const GridGeometry geometry = Geometry();
+    return bar == Qt::Vertical ? geometry.TopRow : geometry.LeftCol;
 }
 
-int GridView::ScrollMax(Qt::Orientation bar)
+int GridView::ScrollMax(Qt::Orientation bar) const
 {
-    Geometry();
-    return Bar(bar).maximum();
+    const Reach reach = CurrentLayout().Bars;
+    return bar == Qt::Vertical ? reach.LastTopRow : reach.LastLeftCol;
 }
 
 void GridView::SetScrollValue(Qt::Orientation bar, int value)
 {
-    Geometry();
+    LayOut();
     const QScopedValueRollback moving(m_MovingBars, true);
     Bar(bar).setValue(value);
 }
 
 void GridView::ScrollByUser(Qt::Orientation bar, int steps)
 {
+    LayOut();
     Bar(bar).setValue(ScrollValue(bar) + steps * ScrollSmallChange);
 }
 
@@ -142,26 +151,35 @@ void GridView::AttachScrollBars()
     }
 }
 
-void GridView::UpdateScrollBars()
+GridView::Layout GridView::CurrentLayout() const
 {
+    if (!m_LayoutStale)
+        return {m_Geometry, {Bar(Qt::Horizontal).maximum(), Bar(Qt::Vertical).maximum()}};
+    Layout layout{m_Geometry, {}};
+    layout.Bars = Fit(layout.Geometry);
+    // The bars are going to limit their positions to their new ranges.
+    layout.Geometry.LeftCol = std::min(layout.Geometry.LeftCol, layout.Bars.LastLeftCol);
+    layout.Geometry.TopRow = std::min(layout.Geometry.TopRow, layout.Bars.LastTopRow);
+    return layout;
+}
+
+GridView::Reach GridView::Fit(GridGeometry& geometry) const
+{
+    geometry.ComputeMetrics(m_Grid.font());
     // Each bar takes room that the other's direction may then lack.
     QSize client = m_Grid.maximumViewportSize();
     const int barWidth = Bar(Qt::Vertical).sizeHint().width();
-    const bool tooHigh = m_Geometry.LastTopRow(client.height()) > 0;
-    const bool tooWide = m_Geometry.WidthFrom(0) > client.width() - (tooHigh ? barWidth : 0);
+    const bool tooHigh = geometry.LastTopRow(client.height()) > 0;
+    const bool tooWide = geometry.WidthFrom(0) > client.width() - (tooHigh ? barWidth : 0);
     // A view that is scrolled to the right keeps its bar, for the way back.
-    const int lastLeftCol = tooWide || m_Geometry.LeftCol > 0 ? m_Model.LastCol() : 0;
+    const int lastLeftCol = tooWide || geometry.LeftCol > 0 ? m_Model.LastCol() : 0;
     if (lastLeftCol > 0)
         client.rheight() -= Bar(Qt::Horizontal).sizeHint().height();
-    const int lastTopRow = m_Geometry.LastTopRow(client.height());
+    const int lastTopRow = geometry.LastTopRow(client.height());
     if (lastTopRow > 0)
         client.rwidth() -= barWidth;
-    m_Geometry.ClientSize = client;
-
-    // A bar with an empty range hides itself, and its position returns to 0.
-    const QScopedValueRollback moving(m_MovingBars, true);
-    Bar(Qt::Horizontal).setRange(0, lastLeftCol);
-    Bar(Qt::Vertical).setRange(0, lastTopRow);
+    geometry.ClientSize = client;
+    return {lastLeftCol, lastTopRow};
 }
 
 void GridView::OnScrollBarMoved(const QScrollBar& bar)
@@ -183,7 +201,7 @@ void GridView::ScrollColumnIntoView(int col)
         SetScrollValue(Qt::Horizontal, col - 1);
     }
     const auto overhangs = [&] {
-        const GridGeometry& geometry = Geometry();
+        const GridGeometry geometry = Geometry();
         return geometry.GetColumnBounds(col).right() + 1 >= geometry.ClientSize.width();
     };
     for (int left = ScrollValue(Qt::Horizontal); left < col && overhangs(); ++left)
@@ -198,13 +216,13 @@ void GridView::RequestPaint()
 
 void GridView::Render()
 {
-    const GridGeometry& geometry = Geometry();
+    LayOut();
     if (m_Surface.isNull())
         return;
     m_Surface.fill(TranslateColor(m_Settings.BackColorBkg, m_Grid.palette()));
     QPainter painter(&m_Surface);
     painter.setFont(m_Grid.font());
-    const GridCanvas canvas{painter, m_Grid, m_Model, m_Settings, geometry};
+    const GridCanvas canvas{painter, m_Grid, m_Model, m_Settings, m_Geometry};
     if (m_Settings.ColumnHeaders)
         HeaderPainter(canvas).RedrawHeader(m_Header);
     RowPainter(canvas).DrawRows();

@@ -12,6 +12,7 @@ class RowGrid;
 
 /// What a grid shows: its scroll positions, its current cell and the picture in its viewport.
 /// Changes only mark the layout and the picture as stale, so that adding a row costs the same in a grid of any size.
+/// The layout catches up before the grid paints, moves a bar or handles input.
 class GridView : public QObject
 {
     Q_OBJECT
@@ -19,8 +20,10 @@ class GridView : public QObject
 public:
     GridView(RowGrid& grid, GridModel& model, const GridSettings& settings);
 
-    /// Always up to date with the model and the settings.
-    const GridGeometry& Geometry();
+    /// Fits the rows and columns to the font and the viewport, and gives the scroll bars their ranges, if stale.
+    void LayOut();
+    /// Up to date with the model and the settings: while the layout is stale, what LayOut is going to give.
+    GridGeometry Geometry() const;
 
     // These only mark what is stale, so that the work is done once, when it is needed.
     /// Has the viewport painted again, unless Redraw is off.
@@ -39,8 +42,8 @@ public:
     void SetHeader(const HeaderLook& look);
 
     /// The first row, or the first column, in view.
-    int ScrollValue(Qt::Orientation bar);
-    int ScrollMax(Qt::Orientation bar);
+    int ScrollValue(Qt::Orientation bar) const;
+    int ScrollMax(Qt::Orientation bar) const;
     /// Limited to the bar's range. Raises no event.
     void SetScrollValue(Qt::Orientation bar, int value);
     /// Scrolls as the bar's arrows do.
@@ -53,9 +56,25 @@ signals:
     void ScrolledByUser();
 
 private:
+    /// How far the bars reach: the largest LeftCol and TopRow that they allow.
+    struct Reach
+    {
+        int LastLeftCol = 0;
+        int LastTopRow = 0;
+    };
+    /// The layout, and the reach that it gives the bars.
+    struct Layout
+    {
+        GridGeometry Geometry;
+        Reach Bars;
+    };
+
     QScrollBar& Bar(Qt::Orientation bar) const;
     void AttachScrollBars();
-    void UpdateScrollBars();
+    /// The layout as it is, or as LayOut is going to make it. Changes nothing.
+    Layout CurrentLayout() const;
+    /// Gives the geometry the metrics of the font and the room of the viewport, less the bars that it needs.
+    Reach Fit(GridGeometry& geometry) const;
     void OnScrollBarMoved(const QScrollBar& bar);
     void ScrollColumnIntoView(int col);
     void RequestPaint();

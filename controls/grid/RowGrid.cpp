@@ -46,7 +46,7 @@ RowGrid::~RowGrid()
 
 QSize RowGrid::sizeHint() const
 {
-    const GridGeometry& geometry = m_View->Geometry();
+    const GridGeometry geometry = m_View->Geometry();
     const QSize content(std::max(geometry.WidthFrom(0), NarrowestHint) + verticalScrollBar()->sizeHint().width(),
                         geometry.Sizes().HeaderHeight + RowsInHint * m_Settings.GetRowHeightMinPixels());
     return content + 2 * QSize(frameWidth(), frameWidth());
