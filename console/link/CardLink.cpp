@@ -105,7 +105,7 @@ void CardLink::OnResult(ResultCode code)
     emit LogMessage(GetLangString(TextId::ResultLog) + GetResultName(code, true));
 
     // The card answers in order. An answer that no command waits for may end a longer operation.
-    if (const auto asker = std::ranges::find_if(m_Exchanges, &Exchange::m_AwaitsResult); asker != m_Exchanges.end()) {
+    if (const auto asker = std::ranges::find_if(m_Exchanges, &Exchange::AwaitsResult); asker != m_Exchanges.end()) {
         (*asker)->TakeResult(code);
     } else {
         for (Exchange* exchange : std::as_const(m_Exchanges))
@@ -120,8 +120,10 @@ void CardLink::OnEventLine(EventCode code)
     emit LogMessage(GetLangString(TextId::EventLog) + GetEventName(code, true));
 
     m_EventsSinceCommand.set(code);
+    EventSet event;
+    event.set(code);
     for (Exchange* exchange : std::as_const(m_Exchanges))
-        exchange->m_Events.set(code);
+        exchange->TakeEvents(event);
 
     if (code == EV_NDX_START)
         SetIndexing(true);
@@ -146,15 +148,26 @@ ResultCode CardLink::SendCommandWithTimeout(Command command, const QByteArray& p
 
 ResultCode CardLink::WaitForEvent(EventCode event)
 {
-    Exchange exchange(*this);
-    return exchange.WaitUntil([&] { return exchange.Saw(event); }, QDeadlineTimer::Forever) ? OK : ERR_TIMEOUT;
+    return Exchange(*this).AwaitEventForever(event) ? OK : ERR_TIMEOUT;
 }
 
 ResultCode CardLink::WaitForEventWithTimeout(const QList<EventCode>& events)
 {
     Exchange exchange(*this);
-    exchange.m_Events = m_EventsSinceCommand;
+    exchange.TakeEvents(m_EventsSinceCommand);
     return exchange.AwaitEvent(events) ? OK : ERR_TIMEOUT;
+}
+
+bool CardLink::Write(const Exchange& sender, const QByteArray& frame)
+{
+    if (std::ranges::any_of(m_Exchanges,
+                            [&](const Exchange* other) { return other != &sender && other->ReservesLink(); }))
+        return false;
+
+    m_EventsSinceCommand.reset();
+    m_Socket.write(frame);
+    m_Socket.flush();
+    return true;
 }
 
 } // namespace mirabo

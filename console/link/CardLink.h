@@ -1,18 +1,15 @@
 #pragma once
 
+#include "console/link/Exchange.h"
 #include "console/link/LineParser.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTimer>
 
-#include <bitset>
 #include <chrono>
 
 namespace mirabo {
-
-class EventPump;
-class Exchange;
 
 struct LinkOptions
 {
@@ -26,7 +23,7 @@ struct LinkOptions
 
 /// The one TCP connection to the card. It publishes what the card says as typed messages, and offers the blocking
 /// waits. Subscribers only take note: whatever needs the card in turn belongs in a timer or a queued call.
-class CardLink : public QObject
+class CardLink : public QObject, public ExchangeCarrier
 {
     Q_OBJECT
 
@@ -39,7 +36,7 @@ public:
     /// Ends every wait, and forgets any half line or half download.
     void Close();
 
-    bool IsConnected() const { return m_Phase == Phase::Connected; }
+    bool IsConnected() const override { return m_Phase == Phase::Connected; }
     bool IsClosed() const { return m_Phase == Phase::Closed; }
     /// Whether some operation is waiting for the card.
     bool IsBusy() const { return !m_Exchanges.isEmpty(); }
@@ -86,8 +83,21 @@ signals:
     void LogMessage(const QString& text);
 
 private:
-    friend class Exchange;
     enum class Phase { Closed, Connecting, Connected };
+
+    CardLink& Link() override { return *this; }
+    const EventPump& Pump() const override { return m_Pump; }
+    std::chrono::milliseconds AnswerTimeout() const override { return m_Options.AnswerTimeout; }
+    std::chrono::milliseconds StallTimeout() const override { return m_Options.StallTimeout; }
+    void Attach(Exchange& exchange) override { m_Exchanges.append(&exchange); }
+    void Detach(Exchange& exchange) override { m_Exchanges.removeOne(&exchange); }
+    bool Write(const Exchange& sender, const QByteArray& frame) override;
+    QTcpSocket& Socket() override { return m_Socket; }
+    void ExpectFileData(qint64 count) override { m_Parser.ExpectFileData(count); }
+    bool IsIndexing() const override { return m_Indexing; }
+    void EndIndexing() override { SetIndexing(false); }
+    void NoteFolderLeft() override { emit FolderLeft(); }
+    void Log(const QString& text) override { emit LogMessage(text); }
 
     void FollowSocket();
     void Dispatch(const CardMessage& message);
@@ -106,7 +116,7 @@ private:
     bool m_Indexing = false;
 
     QList<Exchange*> m_Exchanges; ///< The oldest first.
-    std::bitset<256> m_EventsSinceCommand;
+    EventSet m_EventsSinceCommand;
 };
 
 } // namespace mirabo

@@ -3,27 +3,28 @@
 #include "console/foundation/CodePages.h"
 #include "console/foundation/EventPump.h"
 #include "console/foundation/Language.h"
+#include "console/link/CardLink.h"
 
 #include <algorithm>
 
 namespace mirabo {
 
-Exchange::Exchange(CardLink& link)
-    : m_Link(link)
-    , m_LinkEnded(!link.IsConnected())
+Exchange::Exchange(ExchangeCarrier& carrier)
+    : m_Carrier(carrier)
+    , m_LinkEnded(!carrier.IsConnected())
 {
-    m_Link.m_Exchanges.append(this);
+    m_Carrier.Attach(*this);
 }
 
 Exchange::~Exchange()
 {
-    m_Link.m_Exchanges.removeOne(this);
+    m_Carrier.Detach(*this);
 }
 
 ResultCode Exchange::Run(Command command, const QByteArray& parameter)
 {
     if (!FitsInFrame(parameter)) {
-        emit m_Link.LogMessage(GetLangString(TextId::UnusableName, OemToAnsiString(parameter).simplified()));
+        m_Carrier.Log(GetLangString(TextId::UnusableName, OemToAnsiString(parameter).simplified()));
         return ERR_SYNTAX;
     }
     if (!SendCommand(command, parameter))
@@ -32,7 +33,7 @@ ResultCode Exchange::Run(Command command, const QByteArray& parameter)
     AwaitAnswer([this] { return m_Result.has_value(); }, TextId::CommandTimeoutLog);
     m_AwaitsResult = false;
     if (ChangesFolder(command) && m_Result.value_or(OK) == OK && !m_LinkEnded)
-        emit m_Link.FolderLeft();
+        m_Carrier.NoteFolderLeft();
     return m_Result.value_or(ERR_TIMEOUT);
 }
 
@@ -41,6 +42,11 @@ bool Exchange::AwaitEvent(const QList<EventCode>& events)
     const auto arrived = [&] { return std::ranges::any_of(events, [this](EventCode event) { return Saw(event); }); };
     AwaitAnswer([&] { return arrived() || Refused(); }, TextId::EventTimeoutLog);
     return arrived();
+}
+
+bool Exchange::AwaitEventForever(EventCode event)
+{
+    return WaitUntil([&] { return Saw(event); }, QDeadlineTimer::Forever);
 }
 
 void Exchange::ListFolder()
@@ -53,7 +59,7 @@ void Exchange::AskForCurrentFolder()
 {
     bool named = false;
     const QObject subscription;
-    m_Link.Subscribe<CurrentDirectory>(&subscription, [&](const CurrentDirectory&) { named = true; });
+    Link().Subscribe<CurrentDirectory>(&subscription, [&](const CurrentDirectory&) { named = true; });
     if (Run(CMD_GETCURDIR) == OK)
         AwaitAnswer([&] { return named; }, TextId::EventTimeoutLog);
 }
@@ -61,10 +67,10 @@ void Exchange::AskForCurrentFolder()
 Outcome Exchange::Mount(const QByteArray& oemName)
 {
     const QObject subscription;
-    QObject::connect(&m_Link, &CardLink::MessageReceived, &subscription, [this](const CardMessage& message) {
+    QObject::connect(&Link(), &CardLink::MessageReceived, &subscription, [this](const CardMessage& message) {
         // A card that has forgotten the mount still sends its keep-alive.
         const auto* event = std::get_if<EventLine>(&message);
-        if (!event || event->Code != EV_IDLE || m_Link.m_Indexing)
+        if (!event || event->Code != EV_IDLE || m_Carrier.IsIndexing())
             NoteProgress();
     });
 
@@ -76,21 +82,13 @@ Outcome Exchange::Mount(const QByteArray& oemName)
     const Outcome outcome =
         WaitWhileProgressing([this] { return (m_Result == OK && Saw(EV_TAPE_MOUNTED)) || Saw(EV_SDREMOVED); });
     if (outcome != Outcome::Done)
-        m_Link.SetIndexing(false);
+        m_Carrier.EndIndexing();
     return m_LinkEnded || Saw(EV_SDREMOVED) ? Failure() : outcome;
 }
 
 bool Exchange::Send(const QByteArray& frame)
 {
-    const bool reserved = std::ranges::any_of(
-        m_Link.m_Exchanges, [this](const Exchange* other) { return other != this && other->m_ReservesLink; });
-    if (m_LinkEnded || reserved || m_Link.m_Pump.IsQuitting())
-        return false;
-
-    m_Link.m_EventsSinceCommand.reset();
-    Socket().write(frame);
-    Socket().flush();
-    return true;
+    return !m_LinkEnded && !m_Carrier.Pump().IsQuitting() && m_Carrier.Write(*this, frame);
 }
 
 bool Exchange::SendCommand(Command command, const QByteArray& parameter)
@@ -103,10 +101,10 @@ bool Exchange::SendCommand(Command command, const QByteArray& parameter)
 
 bool Exchange::AwaitAnswer(const Condition& answered, TextId timeoutText)
 {
-    if (WaitUntil(answered, QDeadlineTimer(m_Link.m_Options.AnswerTimeout)))
+    if (WaitUntil(answered, QDeadlineTimer(m_Carrier.AnswerTimeout())))
         return true;
     if (Failure() == Outcome::Stalled)
-        emit m_Link.LogMessage(GetLangString(timeoutText));
+        m_Carrier.Log(GetLangString(timeoutText));
     return false;
 }
 
@@ -123,7 +121,7 @@ Outcome Exchange::WaitWhileProgressing(const Condition& done)
 
 Outcome Exchange::Failure() const
 {
-    if (m_Link.m_Pump.IsQuitting())
+    if (m_Carrier.Pump().IsQuitting())
         return Outcome::Quit;
     if (Refused())
         return Outcome::Refused;
@@ -132,7 +130,7 @@ Outcome Exchange::Failure() const
 
 bool Exchange::WaitUntil(const Condition& done, QDeadlineTimer deadline) const
 {
-    m_Link.m_Pump.WaitUntil([&] { return m_LinkEnded || done(); }, deadline);
+    m_Carrier.Pump().WaitUntil([&] { return m_LinkEnded || done(); }, deadline);
     return done();
 }
 
@@ -148,7 +146,6 @@ void Exchange::TakeLaterResult(ResultCode code)
     m_Refused = m_Refused || (code != OK && !m_LinkEnded);
 }
 
-/// It may outlive the link under a message box, and then has no part in the next connection.
 void Exchange::TakeLinkEnd()
 {
     m_LinkEnded = true;
