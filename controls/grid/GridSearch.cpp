@@ -1,37 +1,15 @@
 #include "controls/grid/GridSearch.h"
 
+#include "platform/Wildcards.h"
+
 #include <QRegularExpression>
 
 namespace mirabo {
 namespace {
 
-QString CharacterClass(QString list)
-{
-    const bool negated = list.size() > 1 && list.startsWith(u'!');
-    list = QRegularExpression::escape(list.mid(negated)).replace("\\-", "-");
-    return list.isEmpty() ? list : (negated ? "[^" : "[") + list + ']';
-}
-
 QRegularExpression PrefixPattern(const QString& pattern)
 {
-    QString expression = "\\A";
-    for (qsizetype next = 0; next < pattern.size(); ++next) {
-        const QChar character = pattern[next];
-        const qsizetype listEnd = character == u'[' ? pattern.indexOf(u']', next) : -1;
-        if (listEnd >= 0) {
-            expression += CharacterClass(pattern.mid(next + 1, listEnd - next - 1));
-            next = listEnd;
-        } else if (character == u'*') {
-            expression += ".*";
-        } else if (character == u'?') {
-            expression += '.';
-        } else if (character == u'#') {
-            expression += "[0-9]";
-        } else {
-            expression += character.isSurrogate() ? character : QRegularExpression::escape(character);
-        }
-    }
-    return QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption);
+    return QRegularExpression("\\A" + WildcardExpression(pattern), QRegularExpression::DotMatchesEverythingOption);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "console/foundation/CodePages.h"
 #include "console/tools/zip/ZipEntry.h"
+#include "platform/Wildcards.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -16,19 +17,12 @@ namespace fs = std::filesystem;
 constexpr int FirstDosYear = 1980;
 constexpr int LastDosYear = 2107;
 
-QString WildcardExpression(QChar character)
+/// A mask of the file system knows "*" and "?" only.
+QString MaskExpression(QChar character)
 {
     if (character == '*')
         return ".*";
     return character == '?' ? "." : QRegularExpression::escape(QString(character));
-}
-
-/// What stands between the brackets of "[a-z]" or "[!0-9]".
-QString ListExpression(const QString& list)
-{
-    const bool negated = list.startsWith('!');
-    const QString members = QRegularExpression::escape(list.mid(negated ? 1 : 0)).replace("\\-", "-");
-    return members.isEmpty() ? list : (negated ? "[^" : "[") + members + ']';
 }
 
 bool MatchesWhole(const QString& text, const QString& expression, QRegularExpression::PatternOptions options = {})
@@ -80,7 +74,7 @@ bool MatchesMask(const QString& name, const QString& masks)
         const QString mask = untrimmed.trimmed();
         QString expression;
         for (const QChar character : mask)
-            expression += WildcardExpression(character);
+            expression += MaskExpression(character);
         // "*.*" stands for every name, with or without an extension.
         return mask == "*.*" || MatchesWhole(name, expression, QRegularExpression::CaseInsensitiveOption);
     });
@@ -88,17 +82,7 @@ bool MatchesMask(const QString& name, const QString& masks)
 
 bool MatchesWildcards(const QString& text, const QString& pattern)
 {
-    QString expression;
-    for (qsizetype at = 0; at < pattern.size(); ++at) {
-        const qsizetype listEnd = pattern[at] == '[' ? pattern.indexOf(']', at) : -1;
-        if (listEnd >= 0) {
-            expression += ListExpression(pattern.mid(at + 1, listEnd - at - 1));
-            at = listEnd;
-        } else {
-            expression += pattern[at] == '#' ? "[0-9]" : WildcardExpression(pattern[at]);
-        }
-    }
-    return MatchesWhole(text, expression);
+    return MatchesWhole(text, WildcardExpression(pattern));
 }
 
 QDateTime pvDosToDate(DosDateTime stamp)
