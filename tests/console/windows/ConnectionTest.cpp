@@ -83,6 +83,26 @@ TEST_F(Connection, CardErrorsAreShownInOrderAndTheLogIsBounded)
     EXPECT_LT(Find<QListWidget>(Window(), "List1").count(), 2000);
 }
 
+TEST_F(Connection, TheLogKeepsWhatWasSaidBeforeTheLinkEnded)
+{
+    Connect();
+    Settle();
+    const auto& log = Find<QListWidget>(Window(), "List1");
+    const QString before = log.item(log.count() - 1)->text();
+    Card->DropLink();
+    ASSERT_TRUE(Until([&] { return Shown("Label1") == "Not connected"; }));
+    Connect();
+
+    QStringList lines;
+    for (int row = 0; row < log.count(); ++row)
+        lines.append(log.item(row)->text());
+    const qsizetype said = lines.indexOf(before);
+    const qsizetype lost = lines.indexOf(GetLangString(TextId::LinkLostLog));
+    ASSERT_GE(said, 0) << lines.join('\n').toStdString();
+    EXPECT_EQ(lost, said + 1);
+    EXPECT_GT(lines.indexOf(GetLangString(TextId::ConnectedLog), lost), lost);
+}
+
 TEST_F(Connection, AStreamOfMalformedLinesLeavesTheConsoleWorking)
 {
     Connect();
