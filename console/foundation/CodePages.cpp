@@ -3,6 +3,7 @@
 #include <QStringConverter>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 
@@ -31,6 +32,12 @@ const QString& UpperHalf(CodePage codePage)
     static const QString cyrillic = LoadUpperHalf("windows-1251");
     static const QString ansi = LoadUpperHalf("windows-1252");
     return codePage == CodePage::Oem ? oem : codePage == CodePage::Cyrillic ? cyrillic : ansi;
+}
+
+/// Some file systems keep "é" as "e" and an accent, which the code page can only hold as one character.
+QString Composed(const QString& text)
+{
+    return text.normalized(QString::NormalizationForm_C);
 }
 
 } // namespace
@@ -75,13 +82,19 @@ QString DecodeUtf16(QByteArrayView bytes)
 
 QByteArray AnsiToOemString(const QString& text)
 {
-    // Some file systems keep "é" as "e" and an accent, which the code page can only hold as one character.
-    return EncodeText(TrimAtNull(text.normalized(QString::NormalizationForm_C).left(MaxCardNameLength)), CodePage::Oem);
+    return EncodeText(TrimAtNull(Composed(text).left(MaxCardNameLength)), CodePage::Oem);
 }
 
 QString OemToAnsiString(const QByteArray& bytes)
 {
     return TrimAtNull(DecodeText(bytes.left(MaxCardNameLength), CodePage::Oem));
+}
+
+bool FitsOemCodePage(const QString& text)
+{
+    return std::ranges::all_of(Composed(text), [](QChar character) {
+        return character.unicode() < FirstNonAscii || UpperHalf(CodePage::Oem).contains(character);
+    });
 }
 
 QString TrimAtNull(const QString& text)

@@ -20,6 +20,8 @@ QString DecodeUtf16(QByteArrayView bytes);
 QByteArray AnsiToOemString(const QString& text);
 /// A name that came from the card, within the same limits.
 QString OemToAnsiString(const QByteArray& bytes);
+/// Whether AnsiToOemString keeps every character of the text, so that the card gets the name that the user gave.
+bool FitsOemCodePage(const QString& text);
 
 QString TrimAtNull(const QString& text);
 

@@ -1,6 +1,7 @@
 #include "console/windows/NameDialogs.h"
 
 #include "console/foundation/CodePages.h"
+#include "console/foundation/Language.h"
 #include "console/foundation/Texts.h"
 #include "console/foundation/windows/ValueLabel.h"
 #include "console/foundation/windows/WindowHelpers.h"
@@ -41,6 +42,15 @@ QLineEdit* NameDialog::Complete(QFormLayout* form, const QString& captionName, c
     return box;
 }
 
+bool NameDialog::IsSpellable(const QString& name) const
+{
+    // Sent with "?" in its place, the name would go to another item or clash with one.
+    if (FitsOemCodePage(name))
+        return true;
+    m_Services.Prompts.ShowError(GetLangString(TextId::UnusableName, name));
+    return false;
+}
+
 CreateFolderDialog::CreateFolderDialog(const Services& services, QWidget* parent)
     : NameDialog("Form12", services, parent)
 {
@@ -51,7 +61,8 @@ void CreateFolderDialog::Submit(const QString& name)
 {
     if (name.isEmpty()) {
         m_Services.Prompts.ShowError(TextId::FolderNameMissing);
-    } else if (m_Services.Link.SendCommandWithTimeout(CMD_DIRCREATE, AnsiToOemString(name)) == OK) {
+    } else if (IsSpellable(name) &&
+               m_Services.Link.SendCommandWithTimeout(CMD_DIRCREATE, AnsiToOemString(name)) == OK) {
         emit Created(name);
         accept();
     }
@@ -78,6 +89,8 @@ void RenameDialog::Submit(const QString& name)
         m_Services.Prompts.ShowError(TextId::RenameNeedsTapeExtension);
         return;
     }
+    if (!IsSpellable(name))
+        return;
     const QByteArray names = AnsiToOemString(m_CurrentName) + '|' + AnsiToOemString(name);
     if (m_Services.Link.SendCommandWithTimeout(CMD_RENAME, names) == OK) {
         emit Renamed(name);

@@ -93,7 +93,8 @@ std::optional<QString> Transfers::WhyNotUpload(QFile& file, const QString& name)
         return GetLangString(TextId::UploadFileEmpty, path);
     if (file.size() > Upload::MaxFileSize)
         return GetLangString(TextId::UploadFileTooLarge, path);
-    if (!FitsInFrame(AnsiToOemString(name)))
+    // The card would store the name with "?" for what its code page lacks.
+    if (!FitsOemCodePage(name) || !FitsInFrame(AnsiToOemString(name)))
         return GetLangString(TextId::UnusableName, name);
     if (!m_Services.Link.IsConnected())
         return GetLangString(TextId::TransferNotConnected);

@@ -21,6 +21,10 @@ TEST(CodePages, CardNamesTravelInCodePage850)
     EXPECT_EQ(AnsiToOemString("a€😀"), "a??");
     EXPECT_EQ(AnsiToOemString(QString(600, 'x')).size(), 512);
     EXPECT_EQ(OemToAnsiString(QByteArray("\x9A\0rest", 6)), "Ü");
+
+    EXPECT_TRUE(FitsOemCodePage("Città e\u0301 ½"));
+    for (const char* name : {"a€", "😀", "Łódź"})
+        EXPECT_FALSE(FitsOemCodePage(name)) << name;
 }
 
 TEST(CodePages, Utf16DropsTheMarkAndAnOddByte)

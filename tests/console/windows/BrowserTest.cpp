@@ -79,6 +79,40 @@ TEST_P(EachDelivery, CreatesRenamesAndDeletes)
                                             "CMD_DIRDELETE Più", "CMD_FILEDELETE B.TAP", "CMD_FILEDELETE CITTÀ.TAP"));
 }
 
+TEST_F(Browsing, ANameThatTheCardCannotSpellIsRefusedBeforeAnythingIsSent)
+{
+    const QString name = "Łódź.tap";
+    const auto submit = [&](const char* dialogName, const char* entry, const char* box) {
+        InDialog(
+            dialogName, [&] { Choose(entry); },
+            [&](QWidget& dialog) {
+                Submit(dialog, box, name);
+                EXPECT_TRUE(dialog.isVisible());
+            });
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"upload",
+         [&] {
+             QString path = WriteFile(ScratchPath(name), Tape);
+             EXPECT_FALSE(Window().UploadFile(path, false, false));
+         }},
+        {"new folder", [&] { submit("Form12", "mCreateDir", "Text1"); }},
+        {"rename",
+         [&] {
+             Select("A.TAP");
+             submit("Form13", "mRename", "Text2");
+         }},
+    };
+    Connect();
+    for (const auto& [way, send] : ways) {
+        User.Expect(GetLangString(TextId::UnusableName, name));
+        send();
+        EXPECT_TRUE(User.AllAsked()) << way;
+        EXPECT_THAT(TakeCommands(), IsEmpty()) << way;
+    }
+    EXPECT_THAT(Names(), ElementsAre("GAMES", "A.TAP", "B.TAP", "CITTÀ.TAP"));
+}
+
 TEST_F(Browsing, ACrowdedFolderIsMarkedAndKeepsItsPlace)
 {
     const auto isMarked = [this] { return Find(Window(), "Label27").palette().window() == QColor(255, 128, 128); };
