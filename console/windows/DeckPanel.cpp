@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QIconEngine>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
@@ -43,19 +44,38 @@ constexpr ButtonFace Faces[] = {
     {"Image5", "Reset Card", Picture::ResetCard, TextId::ResetCardButton},
 };
 
-QIcon Dimmed(const QIcon& icon, const QToolButton& button)
+/// A picture drawn faintly, for a key that is not lit. Like the picture itself, it is sharp at every size.
+class DimmedIconEngine : public QIconEngine
 {
-    constexpr double Opacity = 0.25;
+public:
+    explicit DimmedIconEngine(QIcon lit)
+        : m_Lit(std::move(lit))
+    {}
 
-    const QPixmap lit = icon.pixmap(button.iconSize(), button.devicePixelRatio());
-    QPixmap dimmed = lit;
-    dimmed.fill(Qt::transparent);
-    QPainter painter(&dimmed);
-    painter.setOpacity(Opacity);
-    painter.drawPixmap(0, 0, lit);
-    painter.end();
-    return dimmed;
-}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        constexpr double Opacity = 0.25;
+
+        painter->save();
+        painter->setOpacity(painter->opacity() * Opacity);
+        m_Lit.paint(painter, rect, Qt::AlignCenter, mode, state);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap dimmed(size);
+        dimmed.fill(Qt::transparent);
+        QPainter painter(&dimmed);
+        paint(&painter, dimmed.rect(), mode, state);
+        return dimmed;
+    }
+
+    QIconEngine* clone() const override { return new DimmedIconEngine(m_Lit); }
+
+private:
+    QIcon m_Lit;
+};
 
 } // namespace
 
@@ -156,11 +176,20 @@ void DeckPanel::Light(DeckButton button, bool lit, bool tapeMounted)
 {
     const ButtonFace& face = Faces[static_cast<int>(button)];
     const bool opensIndex = button == DeckButton::RecordOrIndex && tapeMounted;
-    const QIcon icon = LoadResourcePicture(opensIndex ? Picture::Index : face.Symbol);
+    const Picture symbol = opensIndex ? Picture::Index : face.Symbol;
 
     QToolButton& key = *m_Buttons[button];
-    key.setIcon(lit ? icon : Dimmed(icon, key));
+    key.setIcon(lit ? LoadResourcePicture(symbol) : Dimmed(symbol));
     Describe(key, opensIndex ? GetLangString(TextId::TapeIndexTitle) : face.ToolTip);
+}
+
+/// Made once for each picture, for the same reason as the pictures themselves.
+const QIcon& DeckPanel::Dimmed(Picture picture)
+{
+    auto dimmed = m_DimmedPictures.find(picture);
+    if (dimmed == m_DimmedPictures.end())
+        dimmed = m_DimmedPictures.insert(picture, QIcon(new DimmedIconEngine(LoadResourcePicture(picture))));
+    return *dimmed;
 }
 
 void DeckPanel::SetFaderLevel(int level)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "console/foundation/windows/Pictures.h"
 #include "console/windows/Services.h"
 
 #include <QGroupBox>
+#include <QHash>
 #include <QMap>
 
 class QToolButton;
@@ -41,9 +43,11 @@ signals:
 private:
     QLayout* CreateButtons(DeckButton first, DeckButton last);
     QLayout* CreateSettings(BoxType boxType);
+    const QIcon& Dimmed(Picture picture);
 
     TapeDisplay* m_Display;
     QMap<DeckButton, QToolButton*> m_Buttons;
+    QHash<Picture, QIcon> m_DimmedPictures;
     Fader* m_Fader = nullptr;
     QTimer m_ReleaseTimer;
 };

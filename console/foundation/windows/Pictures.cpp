@@ -3,6 +3,7 @@
 #include "platform/NumberedError.h"
 
 #include <QFile>
+#include <QHash>
 #include <QImageReader>
 #include <QMap>
 
@@ -33,10 +34,16 @@ QIcon LoadResourcePicture(Picture picture)
         {Picture::ResetCard, "reset-card"},
         {Picture::ResetCounter, "reset-counter"},
     };
+    // One icon for each drawing: every icon keeps its renderings in the pixmap cache under keys of its own, which a
+    // new icon for the same drawing would never use again.
+    static QHash<Picture, QIcon> icons;
+    if (const auto loaded = icons.constFind(picture); loaded != icons.cend())
+        return *loaded;
+
     const QString path = ":/pictures/" + names.value(picture) + ".svg";
     if (!QFile::exists(path))
         throw NumberedError(ErrorNumber::InvalidPicture, "LoadResourcePicture", "Invalid picture");
-    return QIcon(path);
+    return *icons.insert(picture, QIcon(path));
 }
 
 QPixmap LoadPictureFile(const QString& path)

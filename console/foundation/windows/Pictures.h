@@ -30,7 +30,7 @@ enum class Picture {
     ResetCounter,
 };
 
-/// Sharp at every size. A picture that the program does not hold is a NumberedError.
+/// Sharp at every size, and the same icon each time. A picture that the program does not hold is a NumberedError.
 QIcon LoadResourcePicture(Picture picture);
 
 /// Judged by its bytes, not by its name; null when the file cannot be read or is no picture.

@@ -62,6 +62,26 @@ TEST_P(EachDelivery, MountsPlaysWindsStopsAndEjects)
                                             "CMD_RESETCOUNTER", "CMD_REWIND", "CMD_STOP", "CMD_EJECT"));
 }
 
+TEST_F(Deck, TheButtonsKeepTheirPicturesHoweverOftenTheyChange)
+{
+    QSet<qint64> icons;
+    const auto cycle = [&] {
+        Open("A.TAP");
+        for (const char key : {'p', 's', 'r', 's', 'e'}) {
+            Key(key);
+            for (const QAbstractButton* button : Window().findChildren<QAbstractButton*>())
+                icons.insert(button->icon().cacheKey());
+        }
+        Settle();
+    };
+    Connect();
+    cycle();
+    const qsizetype afterOne = icons.size();
+    for (int round = 0; round < 20; ++round)
+        cycle();
+    EXPECT_EQ(icons.size(), afterOne);
+}
+
 TEST_P(EachDelivery, JumpsByTheIndex)
 {
     Connect();
