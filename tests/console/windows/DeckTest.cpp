@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace mirabo::test {
 namespace {
@@ -20,6 +21,27 @@ using Deck = RunningConsole;
 std::optional<Picture> StatusOf(const QWidget& window)
 {
     return Find<PictureBox>(window, "Image10").Drawing();
+}
+
+/// A key that is not lit shows its picture faintly.
+QStringList LitKeys(const QWidget& window)
+{
+    constexpr int KeyPictureSize = 26;
+    constexpr int Faint = 128;
+
+    QStringList lit;
+    for (const char* name :
+         {"Image4_0", "Image4_1", "Image4_2", "Image4_3", "Image4_4", "Image4_5", "Image6", "Image9", "Image5"}) {
+        const QImage face = Find<QToolButton>(window, name).icon().pixmap(KeyPictureSize).toImage();
+        int strongest = 0;
+        for (int y = 0; y < face.height(); ++y) {
+            for (int x = 0; x < face.width(); ++x)
+                strongest = std::max(strongest, face.pixelColor(x, y).alpha());
+        }
+        if (strongest > Faint)
+            lit.append(name);
+    }
+    return lit;
 }
 
 TEST_P(EachDelivery, MountsPlaysWindsStopsAndEjects)
@@ -135,6 +157,8 @@ TEST_P(EachDelivery, GrabsATapeAndRemembersTheChoice)
 
     Key('s');
     EXPECT_TRUE(Until([&] { return SelectedName() == "Lato è.htap"; }));
+    // Of the transport keys, stopping without a tape lights Eject alone.
+    EXPECT_THAT(LitKeys(Window()), ElementsAre("Image4_5", "Image9", "Image5"));
     Key('e');
     Settle();
     InDialog(
