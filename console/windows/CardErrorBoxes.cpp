@@ -2,8 +2,10 @@
 
 namespace mirabo {
 
-CardErrorBoxes::CardErrorBoxes(const Services& services)
-    : m_Services(services)
+CardErrorBoxes::CardErrorBoxes(const Services& services, QObject* parent)
+    : QObject(parent)
+    , m_Services(services)
+    , m_Timer(this)
 {
     constexpr int PollIntervalMs = 400;
 
@@ -18,7 +20,9 @@ CardErrorBoxes::CardErrorBoxes(const Services& services)
 
 void CardErrorBoxes::ShowQueued()
 {
-    if (m_CardErrorQueue.isEmpty())
+    // An operation that keeps the window locked tells of its own failure as it ends. The card's errors come after
+    // that, rather than before or after as its waits and this timer happen to meet.
+    if (m_CardErrorQueue.isEmpty() || m_Services.State.WindowLocks > 0)
         return;
 
     // What arrives while a box is open waits for the next round.

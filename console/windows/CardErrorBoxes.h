@@ -5,13 +5,13 @@
 namespace mirabo {
 
 /// Shows every error result of the card in a box of its own, in the order of arrival, whether or not a command was
-/// waiting for it.
+/// waiting for it. While an operation keeps the main window locked, they wait for it to end.
 class CardErrorBoxes : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit CardErrorBoxes(const Services& services);
+    CardErrorBoxes(const Services& services, QObject* parent);
 
 private:
     void ShowQueued();

@@ -5,6 +5,7 @@
 #include "tests/support/HttpsServer.h"
 #include "tests/support/Tapes.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -105,6 +106,11 @@ TEST_F(Updating, ACardThatDidNotGetTheFirmwareIsNotReset)
 {
     Connect();
     Card->FailNextUpload(card::ERR_WRITEERR);
+    // The card's error has arrived, and a round of the error boxes comes while the console still lists the folder.
+    WhenCardReceives(card::CMD_DIRLIST, [&] {
+        const QSignalSpy round(&Find<QTimer>(*Program, "Timer6"), &QTimer::timeout);
+        EXPECT_TRUE(Until([&] { return !round.isEmpty(); }));
+    });
     AcceptFirmware();
     User.Expect(TextId::FirmwareUploadFailed);
     User.Expect(TextId::ResultWriteError);
