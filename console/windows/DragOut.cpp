@@ -9,9 +9,12 @@
 
 namespace mirabo {
 
-DragOut::DragOut(RowGrid& grid)
-    : m_Grid(grid)
+DragOut::DragOut(RowGrid& grid, platform::SaveIntoFolder save)
+    : QObject(&grid)
+    , m_Grid(grid)
+    , m_Save(std::move(save))
 {
+    setObjectName("DragOut");
     grid.viewport()->installEventFilter(this);
     connect(&grid, &RowGrid::MouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint position) { NotePress(button, position); });
@@ -56,7 +59,7 @@ void DragOut::Drag()
 
     m_Grid.SetLocked(true);
     platform::DragToFolder(*this, LoadResourcePicture(Picture::File).pixmap(PictureSize),
-                           [this](const QString& folder) { emit DroppedOnFolder(folder); });
+                           [this](const QString& folder) { return SaveInto(folder); });
     m_Grid.SetLocked(false);
 }
 

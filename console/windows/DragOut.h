@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FolderDrag.h"
+
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -10,17 +12,17 @@ namespace mirabo {
 
 class RowGrid;
 
-/// Turns dragging a row of the grid into the desktop's drag and drop, and reports the folder that it ends on.
+/// Turns dragging a row of the grid into the desktop's drag and drop. Dropped on a folder, the rows are saved there.
 class DragOut : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit DragOut(RowGrid& grid);
+    /// The grid owns the DragOut. save fetches the selected rows into a folder, and says whether they all arrived.
+    DragOut(RowGrid& grid, platform::SaveIntoFolder save);
 
-signals:
-    /// The rows that were dragged are the selected ones.
-    void DroppedOnFolder(const QString& folder);
+    /// What a drop on a folder does. The file manager hears the outcome.
+    bool SaveInto(const QString& folder) const { return m_Save(folder); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,6 +32,7 @@ private:
     void Drag();
 
     RowGrid& m_Grid;
+    platform::SaveIntoFolder m_Save;
     QList<int> m_RowsBeforePress;
     std::optional<QPoint> m_PressPosition;
 };

@@ -33,7 +33,8 @@ MainWindow::MainWindow(const Services& services, DriveLister listDrives)
     , m_Transfers(services, *this, *m_BrowserPanel, *m_Activity, m_Converter, m_Library)
     , m_Menu(services, *m_BrowserPanel, m_Browser, m_Transfers, m_Library)
     , m_Deck(services, *this, *m_DeckPanel)
-    , m_DragOut(m_BrowserPanel->Grid())
+    , m_DragOut(new DragOut(m_BrowserPanel->Grid(),
+                            [this](const QString& folder) { return m_Transfers.DownloadDraggedFiles(folder); }))
     , m_Keys(*this, m_Browser, m_Menu, *m_DeckPanel)
 {
     setObjectName("Form1");
@@ -85,8 +86,6 @@ void MainWindow::WireBrowser()
     connect(&m_Browser, &Browser::MountRequested, &m_Deck, &TapeDeck::MountFileByName);
     connect(&m_BrowserPanel->Grid(), &RowGrid::FilesDropped, this,
             [this](const QStringList& files) { m_Transfers.UploadDroppedFile(files.value(0)); });
-    connect(&m_DragOut, &DragOut::DroppedOnFolder, this,
-            [this](const QString& folder) { m_Transfers.DownloadDraggedFiles(folder); });
 }
 
 void MainWindow::WireLibrary()

@@ -76,7 +76,7 @@ private:
     Transfers m_Transfers;
     ItemMenu m_Menu;
     TapeDeck m_Deck;
-    DragOut m_DragOut;
+    DragOut* m_DragOut;
     KeyCommands m_Keys;
 };
 

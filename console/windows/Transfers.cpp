@@ -127,28 +127,36 @@ void Transfers::DownloadToChosenFolder()
     UseFolder(m_Services.State, [this] { DownloadFile({}, true); });
 }
 
-void Transfers::DownloadFile(QString folder, bool askFolder)
+/// Whether every file arrived. Those that the user chose with Escape not to fetch are no failure.
+bool Transfers::DownloadFile(QString folder, bool askFolder)
 {
     const QScopedValueRollback busy(m_Services.State.TransferBusy, true);
 
     Prompts& prompts = m_Services.Prompts;
+    const auto refuse = [&prompts](TextId reason) {
+        prompts.ShowError(reason);
+        return false;
+    };
     const FolderWatch cardFolder(m_Services);
     const QList<BrowserItem> items = m_Browser.SelectedItems();
     if (items.isEmpty())
-        return prompts.ShowError(TextId::NothingToDownload);
+        return refuse(TextId::NothingToDownload);
     if (std::ranges::count(items, ItemType::Folder, &BrowserItem::Type) > 0)
-        return prompts.ShowError(TextId::CannotDownloadFolder);
+        return refuse(TextId::CannotDownloadFolder);
     if (askFolder)
         folder = prompts.BrowseForFolder("Select Destination Folder");
     if (folder.isEmpty())
-        return prompts.ShowError(TextId::NoDestinationFolder);
+        return refuse(TextId::NoDestinationFolder);
 
     m_Cancelled = false;
     for (const BrowserItem& item : items) {
-        if (m_Cancelled || !cardFolder.RequireSameFolder() || !DownloadOne(item.Name, folder))
+        if (m_Cancelled)
             break;
+        if (!cardFolder.RequireSameFolder() || !DownloadOne(item.Name, folder))
+            return false;
         m_Browser.Deselect(item.Name);
     }
+    return true;
 }
 
 bool Transfers::DownloadOne(const QString& name, const QString& folder)
@@ -191,10 +199,12 @@ void Transfers::UploadDroppedFile(QString path)
         UseFolder(m_Services.State, [&] { UploadFile(path, false, false); });
 }
 
-void Transfers::DownloadDraggedFiles(const QString& folder)
+bool Transfers::DownloadDraggedFiles(const QString& folder)
 {
+    bool arrived = false;
     if (DeckIsEmpty(TextId::DownloadWhileGrabbing))
-        UseFolder(m_Services.State, [&] { DownloadFile(folder, false); });
+        UseFolder(m_Services.State, [&] { arrived = DownloadFile(folder, false); });
+    return arrived;
 }
 
 bool Transfers::DeckIsEmpty(TextId whileGrabbing)

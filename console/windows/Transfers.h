@@ -31,12 +31,13 @@ public:
 
     // The two ends of drag and drop, which no disabled menu entry keeps from happening at the wrong time.
     void UploadDroppedFile(QString path);
-    void DownloadDraggedFiles(const QString& folder);
+    /// Whether every file arrived; the user has been told why not.
+    bool DownloadDraggedFiles(const QString& folder);
 
 private:
     std::optional<QString> WhyNotUpload(QFile& file, const QString& name) const;
     Outcome Send(QFile& file, const QString& name);
-    void DownloadFile(QString folder, bool askFolder);
+    bool DownloadFile(QString folder, bool askFolder);
     bool DownloadOne(const QString& name, const QString& folder);
     Outcome Fetch(const QString& name, const QString& path);
     bool DeckIsEmpty(TextId whileGrabbing);

@@ -1,3 +1,4 @@
+#include "console/windows/DragOut.h"
 #include "tests/console/windows/RunningConsole.h"
 
 #include <QApplication>
@@ -111,6 +112,31 @@ TEST_F(Transferring, ADownloadNeedsFilesAndAFolderThatItStaysIn)
     Select("../EVIL.TAP");
     refused(GetLangString(TextId::UnusableName, "../EVIL.TAP"), OnCard("GAMES"));
     EXPECT_THAT(TakeCommands(), IsEmpty());
+}
+
+TEST_F(Transferring, ADragOutTellsTheFileManagerWhetherItsFilesArrived)
+{
+    const QString out = ScratchPath("out");
+    QDir().mkpath(out);
+    Connect();
+    const auto& drag = Find<DragOut>(Window(), "DragOut");
+    Select("A.TAP");
+    Select("B.TAP", Qt::ControlModifier);
+    EXPECT_TRUE(drag.SaveInto(out));
+    EXPECT_THAT(FilesIn(out), ElementsAre("A.TAP", "B.TAP"));
+
+    Select("CITTÀ.TAP");
+    Card->DropLinkAfter(100);
+    User.Expect(GetLangString(TextId::DownloadFailed, "CITTÀ.TAP"));
+    EXPECT_FALSE(drag.SaveInto(out));
+
+    Connect();
+    User.Expect(TextId::NothingToDownload);
+    EXPECT_FALSE(drag.SaveInto(out));
+    Open("A.TAP");
+    User.Expect(TextId::TransferWhileMounted);
+    EXPECT_FALSE(drag.SaveInto(out));
+    EXPECT_THAT(FilesIn(out), ElementsAre("A.TAP", "B.TAP"));
 }
 
 TEST_F(Transferring, EscapeStopsAfterTheFileThatIsArriving)
