@@ -74,6 +74,12 @@ void Fader::SetButtonSize(KnobSize size)
     updateGeometry();
 }
 
+void Fader::ReportChange(const char* name)
+{
+    DrawPicAtValue(m_Value);
+    emit PropertyChanged(name);
+}
+
 void Fader::SetEnabled(bool enabled)
 {
     setEnabled(enabled);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/FaderPainter.h"
+#include "controls/PropertySetters.h"
 
 #include <QVariantMap>
 #include <QWidget>
@@ -8,7 +9,7 @@
 namespace mirabo {
 
 /// A slider in the shape of a mixing desk's fader. Max is at the top, or at the right.
-class Fader : public QWidget
+class Fader : public QWidget, private PropertySetters
 {
     Q_OBJECT
 
@@ -79,13 +80,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    template <typename T>
-    void Store(T& field, T value, const char* name)
-    {
-        field = value;
-        DrawPicAtValue(m_Value);
-        emit PropertyChanged(name);
-    }
+    void ReportChange(const char* name) override;
 
     bool IsVertical() const { return m_Look.Style == FaderStyle::Vertical; }
     /// Turns a size of the vertical form into one of the present form, and back.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/PropertySetters.h"
 #include "controls/grid/GridModel.h"
 #include "controls/grid/GridSettings.h"
 
@@ -20,7 +21,7 @@ class GridView;
 /// One that is out of range throws NumberedError 9 and changes nothing. Widths and heights are in ScaleUnits, twips
 /// by default; points are pixels of viewport(), which also is the widget that receives the mouse.
 /// Signals with reference parameters need direct connections. Any handler may clear or refill the grid.
-class RowGrid : public QAbstractScrollArea
+class RowGrid : public QAbstractScrollArea, private PropertySetters
 {
     Q_OBJECT
 
@@ -352,14 +353,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    template <typename T>
-    void Store(T& field, T value, const char* name)
-    {
-        field = value;
-        ReportChange(name);
-    }
-
-    void ReportChange(const char* name);
+    void ReportChange(const char* name) override;
     void UpdateDefaultStyle();
     /// Ends the edit and the mouse gesture, whose rows and columns are about to mean something else.
     void ForgetPositions();
