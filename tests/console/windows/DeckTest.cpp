@@ -190,6 +190,25 @@ TEST_F(Deck, TheSolvenCardHasOneSourceAndARefusedGrabChangesNothing)
     EXPECT_EQ(Find<PictureBox>(Window(), "Image8").Drawing(), Picture::TapeEmpty);
 }
 
+TEST_F(Deck, AGrabNameThatTheCardCannotSpellIsRefusedBeforeAnythingIsSent)
+{
+    Connect();
+    InDialog(
+        "Form6", [&] { Key('R'); },
+        [&](QWidget& dialog) {
+            EXPECT_TRUE(Until([&] { return Card->CommandTexts().contains("CMD_GETGRABSOURCE"); }));
+            TakeCommands();
+            User.Expect(GetLangString(TextId::UnusableName, "Łódź.htap"));
+            Type(dialog, "Text4", "Łódź");
+            Click(dialog, "GlossButton1");
+            EXPECT_TRUE(User.AllAsked());
+            EXPECT_TRUE(dialog.isVisible());
+        });
+    Settle();
+    EXPECT_THAT(TakeCommands(), IsEmpty());
+    EXPECT_TRUE(Grid().isEnabled());
+}
+
 TEST_P(EachDelivery, ClosingTheAzimuthViewInAnyWayStopsTheCard)
 {
     const std::function<void(QWidget&)> ways[] = {[](QWidget& view) { Click(view, "GlossButton1"); },
