@@ -90,6 +90,21 @@ TEST_F(UpdatesTest, NewerFirmwareIsOfferedWhicheverOfCardAndServerSpeaksFirst)
     }
 }
 
+TEST_F(UpdatesTest, AVersionFileOfOtherThanFourFieldsOffersNothing)
+{
+    // Each would be offered as newer if its fields were counted loosely.
+    const std::pair<const char*, const char*> cases[] = {{"10,0,0", "1,2,3,b,x"}, {"10,0,0,x,y", "1,2,3,b,"}};
+    for (const auto& [console, firmware] : cases) {
+        Server.Files["/console/latest.dat"] = console;
+        Server.Files["/solven/latest.dat"] = firmware;
+        StartUp();
+        EXPECT_FALSE(Updater.UpdateInfoLoaded()) << console;
+        Updater.CheckFirmwareUpdate();
+        EXPECT_FALSE(Updater.FirmwareUpdateAvailable()) << firmware;
+        EXPECT_EQ(Offer, "") << firmware;
+    }
+}
+
 TEST_F(UpdatesTest, AFailedCheckIsSilent)
 {
     Server.Files.remove("/console/latest.dat");
