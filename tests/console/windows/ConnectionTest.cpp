@@ -80,7 +80,7 @@ TEST_F(Connection, CardErrorsAreShownInOrderAndTheLogIsBounded)
     Card->SendRaw(card::EventLine(card::EV_IDLE).repeated(2000));
     Settle();
     EXPECT_TRUE(Until([&] { return User.AllAsked(); }));
-    EXPECT_LT(Find<QListWidget>(Window(), "List1").count(), 2000);
+    EXPECT_EQ(Find<QListWidget>(Window(), "List1").count(), 500);
 }
 
 TEST_F(Connection, TheLogKeepsWhatWasSaidBeforeTheLinkEnded)
