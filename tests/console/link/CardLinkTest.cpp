@@ -80,6 +80,8 @@ TEST(CardLink, ACommandTimesOutAndALateResultEndsNothing)
 
 TEST(CardLink, ByDefaultAnAnswerIsAwaitedForFiveSeconds)
 {
+    // Shorter than five seconds shows in the wait; longer shows here, without waiting for it.
+    ASSERT_EQ(LinkOptions{}.AnswerTimeout, 5s);
     Linked linked(LinkOptions{}.AnswerTimeout);
     linked.Card.StallOnNext(card::CMD_PLAY);
     QElapsedTimer clock;
