@@ -45,11 +45,14 @@ ActivityPanel::ActivityPanel(CardLink& link, QWidget* parent)
     connect(&link, &CardLink::LogMessage, this, &ActivityPanel::LogMessage);
     connect(&link, &CardLink::Connected, this, [this] { LogMessage(GetLangString(TextId::ConnectedLog)); });
     connect(&link, &CardLink::Lost, this, [this] { LogMessage(GetLangString(TextId::LinkLostLog)); });
-    // The log outlives the link, since its last lines tell why the link ended.
-    connect(&link, &CardLink::Disconnected, this, [this] { SetPercent(0); });
     link.Subscribe<PercentDone>(this, [this](const PercentDone& done) { SetPercent(done.Percent); });
-    for (const EventCode event : {EV_TAPE_EJECTED, EV_SDREMOVED})
-        link.OnEvent(event, this, [this] { SetPercent(0); });
+}
+
+/// The log outlives the link, since its last lines tell why the link ended.
+void ActivityPanel::Show(WindowState state)
+{
+    if (state == WindowState::TapeEjected || state == WindowState::SdRemoved || state == WindowState::Disconnected)
+        SetPercent(0);
 }
 
 void ActivityPanel::SetPercent(int percent)

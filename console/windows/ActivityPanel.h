@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/link/CardLink.h"
+#include "console/windows/WindowState.h"
 
 #include <QWidget>
 
@@ -18,6 +19,8 @@ class ActivityPanel : public QWidget
 public:
     ActivityPanel(CardLink& link, QWidget* parent);
 
+    /// The progress; the log keeps its lines in every state.
+    void Show(WindowState state);
     void SetPercent(int percent);
     void SetActivity(const QString& text);
     void LogMessage(const QString& text);

@@ -52,7 +52,6 @@ BrowserPanel::BrowserPanel(const Services& services, QWidget* parent)
     LayOut();
     FollowGrid();
     FollowListing();
-    FollowCard();
     connect(m_Root, &GlossButton::Click, this, &BrowserPanel::RootClicked);
     connect(m_OneUp, &GlossButton::Click, this, &BrowserPanel::OneUpClicked);
     BlockNavigation(true);
@@ -121,21 +120,27 @@ void BrowserPanel::FollowListing()
     });
 }
 
-void BrowserPanel::FollowCard()
+void BrowserPanel::Show(WindowState state)
 {
-    CardLink& link = m_Services.Link;
-    link.OnEvent(EV_SDMOUNT_OK, this, [this] {
-        m_SdPicture->SetPicture(Picture::SdCard);
+    switch (state) {
+    case WindowState::TapeEjected:
         BlockNavigation(false);
-    });
-    link.OnEvent(EV_SDREMOVED, this, [this] {
+        break;
+    case WindowState::SdRemoved:
         ClearListing();
         ShowDiskText(GetLangString(TextId::NoSdCard));
-    });
-    connect(&link, &CardLink::Disconnected, this, [this] {
+        break;
+    case WindowState::SdMounted:
+        m_SdPicture->SetPicture(Picture::SdCard);
+        BlockNavigation(false);
+        break;
+    case WindowState::Disconnected:
         ClearListing();
         ShowNoDisk();
-    });
+        break;
+    case WindowState::Connected:
+        break;
+    }
 }
 
 std::optional<BrowserItem> BrowserPanel::CurrentItem() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/windows/Services.h"
+#include "console/windows/WindowState.h"
 
 #include <QGroupBox>
 
@@ -35,6 +36,8 @@ public:
     QList<BrowserItem> SelectedItems() const;
     void Deselect(const QString& name);
 
+    /// Navigation, the listing and the SD card, as they are in that state.
+    void Show(WindowState state);
     void BlockNavigation(bool block);
     bool IsNavigationBlocked() const { return m_Blocked; }
 
@@ -57,7 +60,6 @@ private:
     void LayOut();
     void FollowGrid();
     void FollowListing();
-    void FollowCard();
     BrowserItem ItemAt(int row) const;
     void BeginListing();
     void AddEntry(const DirectoryEntry& entry);

@@ -100,11 +100,6 @@ DeckPanel::DeckPanel(const Services& services, QWidget* parent)
     });
 
     services.Link.Subscribe<FaderLevel>(this, [this](const FaderLevel& fader) { SetFaderLevel(fader.Level); });
-    connect(&services.Link, &CardLink::Connected, this, [this] { m_Fader->SetEnabled(true); });
-    connect(&services.Link, &CardLink::Disconnected, this, [this] {
-        m_Fader->SetEnabled(false);
-        SetFaderLevel(0);
-    });
 }
 
 QLayout* DeckPanel::CreateButtons(DeckButton first, DeckButton last)
@@ -163,6 +158,17 @@ QLayout* DeckPanel::CreateSettings(BoxType boxType)
     grid->addWidget(boxTypes, 1, 1);
     grid->setColumnStretch(1, 1);
     return grid;
+}
+
+void DeckPanel::Show(WindowState state)
+{
+    m_Display->Show(state);
+    if (state == WindowState::Connected) {
+        m_Fader->SetEnabled(true);
+    } else if (state == WindowState::Disconnected) {
+        m_Fader->SetEnabled(false);
+        SetFaderLevel(0);
+    }
 }
 
 void DeckPanel::Press(DeckButton button)

@@ -2,6 +2,7 @@
 
 #include "console/foundation/windows/Pictures.h"
 #include "console/windows/Services.h"
+#include "console/windows/WindowState.h"
 
 #include <QGroupBox>
 #include <QHash>
@@ -26,6 +27,9 @@ public:
     DeckPanel(const Services& services, QWidget* parent);
 
     TapeDisplay& Display() { return *m_Display; }
+
+    /// The display and the fader; the keys are lit by the TapeDeck.
+    void Show(WindowState state);
 
     /// Shows the button pressed for a moment, and reports it.
     void Press(DeckButton button);

@@ -51,12 +51,18 @@ HeaderPanel::HeaderPanel(const Services& services, QWidget* parent)
         row->addWidget(button);
     }
 
-    connect(&services.Link, &CardLink::Connected, this, &HeaderPanel::ShowConnected);
-    connect(&services.Link, &CardLink::Disconnected, this, &HeaderPanel::ShowDisconnected);
     services.Link.Subscribe<FirmwareInfo>(this, [this, &state = services.State](const FirmwareInfo& info) {
         ShowFirmware(GetCardModelName(state.CardModel) + " - " + info.Fields.first(3).join('.') + info.Fields[3]);
     });
     ShowDisconnected();
+}
+
+void HeaderPanel::Show(WindowState state)
+{
+    if (state == WindowState::Connected)
+        ShowConnected();
+    else if (state == WindowState::Disconnected)
+        ShowDisconnected();
 }
 
 void HeaderPanel::ShowCard(const QString& nameAndAddress)

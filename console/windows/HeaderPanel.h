@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/windows/Services.h"
+#include "console/windows/WindowState.h"
 
 #include <QWidget>
 
@@ -17,6 +18,8 @@ class HeaderPanel : public QWidget
 public:
     HeaderPanel(const Services& services, QWidget* parent);
 
+    /// Whether the link is up. Until it is, nothing is known of the card.
+    void Show(WindowState state);
     void ShowCard(const QString& nameAndAddress);
     /// Turns the firmware label red; an empty text turns it back.
     void ShowFirmwareOffer(const QString& toolTip);

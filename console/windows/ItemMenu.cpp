@@ -40,13 +40,8 @@ ItemMenu::ItemMenu(const Services& services, BrowserPanel& panel, Browser& brows
         m_Menu->popup(at);
     });
 
-    CardLink& link = services.Link;
-    connect(&link, &CardLink::Connected, this, [this] { CrippleContextMenu(false); });
-    connect(&link, &CardLink::Disconnected, this, [this] { CrippleContextMenu(true); });
     // A new listing changes the current row, and deleting asks no question.
-    link.OnEvent(EV_DIR_START, m_Menu, [this] { m_Menu->close(); });
-    link.OnEvent(EV_SDMOUNT_OK, this, [this] { CrippleContextMenu(false); });
-    link.OnEvent(EV_SDREMOVED, this, [this] { CrippleContextMenu(true); });
+    services.Link.OnEvent(EV_DIR_START, m_Menu, [this] { m_Menu->close(); });
     CrippleContextMenu(true);
 }
 
@@ -62,6 +57,12 @@ void ItemMenu::CrippleContextMenu(bool cripple)
 {
     for (QAction* entry : std::as_const(m_FileEntries))
         entry->setEnabled(!cripple);
+}
+
+/// The files can be touched again in every state but those without a link or without an SD card.
+void ItemMenu::Show(WindowState state)
+{
+    CrippleContextMenu(state == WindowState::SdRemoved || state == WindowState::Disconnected);
 }
 
 void ItemMenu::WithCurrentItem(const ItemHandler& handler)

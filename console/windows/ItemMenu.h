@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/windows/Browser.h"
+#include "console/windows/WindowState.h"
 
 class QMenu;
 
@@ -21,6 +22,7 @@ public:
 
     /// Disables the entries that touch files on the card.
     void CrippleContextMenu(bool cripple);
+    void Show(WindowState state);
 
     /// Asks once, for all of them.
     void DeleteSelectedItems();

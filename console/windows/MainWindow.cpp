@@ -36,6 +36,13 @@ MainWindow::MainWindow(const Services& services, DriveLister listDrives)
     , m_DragOut(new DragOut(m_BrowserPanel->Grid(),
                             [this](const QString& folder) { return m_Transfers.DownloadDraggedFiles(folder); }))
     , m_Keys(*this, m_Browser, m_Menu, *m_DeckPanel)
+    , m_States(services.Link, {.Transport = m_Deck,
+                               .Menu = m_Menu,
+                               .Browser = *m_BrowserPanel,
+                               .Deck = *m_DeckPanel,
+                               .Activity = *m_Activity,
+                               .GameInfo = *m_GameInfo,
+                               .Header = *m_Header})
 {
     setObjectName("Form1");
     LayOut();
@@ -90,12 +97,10 @@ void MainWindow::WireBrowser()
 
 void MainWindow::WireLibrary()
 {
-    const auto clearGame = [this] {
+    connect(&m_Browser, &Browser::ListingRefreshed, this, [this] {
         m_GameInfo->ClearGamePicture();
         m_GameInfo->ClearGameInfo();
-    };
-    connect(&m_Browser, &Browser::ListingRefreshed, this, clearGame);
-    connect(&m_Services.Link, &CardLink::Disconnected, this, clearGame);
+    });
     connect(m_BrowserPanel, &BrowserPanel::ItemChosen, this,
             [this](const QString& name) { m_Library.ShowItem(*m_GameInfo, name); });
     connect(m_GameInfo, &GameInfoPanel::PictureClicked, this, [this] { m_Library.ShowPicture(*m_GameInfo); });

@@ -11,6 +11,7 @@
 #include "console/windows/KeyCommands.h"
 #include "console/windows/TapeDeck.h"
 #include "console/windows/Transfers.h"
+#include "console/windows/WindowStates.h"
 
 namespace mirabo {
 
@@ -78,6 +79,7 @@ private:
     TapeDeck m_Deck;
     DragOut* m_DragOut;
     KeyCommands m_Keys;
+    WindowStates m_States;
 };
 
 } // namespace mirabo

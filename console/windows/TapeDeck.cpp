@@ -34,11 +34,6 @@ void TapeDeck::FollowCard()
     CardLink& link = m_Services.Link;
     link.Subscribe<EventLine>(this, [this](const EventLine& event) { OnEvent(event.Code); });
     connect(&link, &CardLink::IndexingChanged, this, &TapeDeck::ShowIndexing);
-    connect(&link, &CardLink::Connected, this, &TapeDeck::LightButtons);
-    connect(&link, &CardLink::Disconnected, this, [this] {
-        m_Transport = {};
-        LightButtons();
-    });
 }
 
 void TapeDeck::OnEvent(EventCode event)
@@ -62,21 +57,29 @@ void TapeDeck::OnEvent(EventCode event)
     case EV_NDX_SENT:
         m_Transport.FfwdEnabled = m_Transport.RewindEnabled = m_Transport.IndexEnabled = true;
         break;
-    case EV_TAPE_EJECTED:
-        m_Transport = {.RecordEnabled = true};
-        m_Card.CrippleContextMenu(false);
-        m_Card.BlockNavigation(false);
-        break;
-    case EV_SDREMOVED:
-        m_Transport = {};
-        break;
-    case EV_SDMOUNT_OK:
-        m_Transport.RecordEnabled = true;
-        break;
     case EV_RESETDONE:
         break;
     default:
         return;
+    }
+    LightButtons();
+}
+
+void TapeDeck::Show(WindowState state)
+{
+    switch (state) {
+    case WindowState::TapeEjected:
+        m_Transport = {.RecordEnabled = true};
+        break;
+    case WindowState::SdRemoved:
+    case WindowState::Disconnected:
+        m_Transport = {};
+        break;
+    case WindowState::SdMounted:
+        m_Transport.RecordEnabled = true;
+        break;
+    case WindowState::Connected:
+        break;
     }
     LightButtons();
 }

@@ -3,6 +3,7 @@
 #include "console/link/CardAccess.h"
 #include "console/windows/DeckPanel.h"
 #include "console/windows/GrabDialog.h"
+#include "console/windows/WindowState.h"
 
 namespace mirabo {
 
@@ -15,6 +16,8 @@ public:
     TapeDeck(const Services& services, CardAccess& card, DeckPanel& panel);
 
     bool MountFileByName(const QByteArray& oemName);
+    /// Allows the buttons that make sense in that state, and lights them.
+    void Show(WindowState state);
 
 private:
     struct Transport

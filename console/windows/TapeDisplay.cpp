@@ -92,13 +92,17 @@ void TapeDisplay::FollowRecords(CardLink& link)
 
 void TapeDisplay::FollowEvents(CardLink& link)
 {
-    connect(&link, &CardLink::Connected, this, &TapeDisplay::ClearTape);
-    connect(&link, &CardLink::Disconnected, this, &TapeDisplay::ClearTape);
-    link.OnEvent(EV_TAPE_EJECTED, this, [this] { ClearTape(); });
-    link.OnEvent(EV_SDREMOVED, this, [this] { ClearTape(); });
     // Programs go by their row, so lines left by a mount that broke off would shift them all.
     link.OnEvent(EV_NDX_START, this, [this] { m_Index.ClearLines(); });
     link.OnEvent(EV_NDX_SENT, this, [this] { m_Index.BuildTapeIndex(); });
+}
+
+/// Only a newly mounted SD card leaves the tape alone. In the other states it has been ejected, has gone with its SD
+/// card, or is unknown since the link began or ended.
+void TapeDisplay::Show(WindowState state)
+{
+    if (state != WindowState::SdMounted)
+        ClearTape();
 }
 
 void TapeDisplay::SetTapeStatus(TapeStatus status)

@@ -3,6 +3,7 @@
 #include "console/link/CardAccess.h"
 #include "console/link/CardLink.h"
 #include "console/link/TapeIndex.h"
+#include "console/windows/WindowState.h"
 
 #include <QWidget>
 
@@ -23,6 +24,7 @@ public:
 
     const TapeIndex& Index() const { return m_Index; }
 
+    void Show(WindowState state);
     void SetTapeStatus(TapeStatus status);
     void ShowCassette();
     void ShowName(const QString& name);

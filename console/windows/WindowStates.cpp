@@ -1,0 +1,40 @@
+#include "console/windows/WindowStates.h"
+
+#include "console/catalog/windows/GameInfoPanel.h"
+#include "console/link/CardLink.h"
+#include "console/windows/ActivityPanel.h"
+#include "console/windows/HeaderPanel.h"
+#include "console/windows/ItemMenu.h"
+#include "console/windows/TapeDeck.h"
+
+namespace mirabo {
+
+WindowStates::WindowStates(CardLink& link, const Panels& panels)
+    : m_Panels(panels)
+{
+    constexpr std::pair<EventCode, WindowState> EventStates[] = {{EV_TAPE_EJECTED, WindowState::TapeEjected},
+                                                                 {EV_SDREMOVED, WindowState::SdRemoved},
+                                                                 {EV_SDMOUNT_OK, WindowState::SdMounted}};
+
+    connect(&link, &CardLink::Connected, this, [this] { Enter(WindowState::Connected); });
+    connect(&link, &CardLink::Disconnected, this, [this] { Enter(WindowState::Disconnected); });
+    for (const auto& [event, state] : EventStates)
+        link.OnEvent(event, this, [this, state] { Enter(state); });
+}
+
+/// Every state goes through the panels in one order, from the deck's keys to the header.
+void WindowStates::Enter(WindowState state)
+{
+    m_Panels.Transport.Show(state);
+    m_Panels.Menu.Show(state);
+    m_Panels.Browser.Show(state);
+    m_Panels.Deck.Show(state);
+    m_Panels.Activity.Show(state);
+    if (state == WindowState::Disconnected) {
+        m_Panels.GameInfo.ClearGamePicture();
+        m_Panels.GameInfo.ClearGameInfo();
+    }
+    m_Panels.Header.Show(state);
+}
+
+} // namespace mirabo
