@@ -110,6 +110,16 @@ void SimulatedCard::SendRaw(const QByteArray& bytes)
     Send({{bytes}});
 }
 
+void SimulatedCard::FinishReset()
+{
+    Lines lines;
+    lines.AddEvent(EV_RESETDONE);
+    lines.AddRecord(DATA_FIRMWARE_INFO, m_Options.Firmware);
+    lines.AddRecord(DATA_FADER, QByteArray::number(m_Fader));
+    ReportSdCard(lines);
+    Send(lines);
+}
+
 void SimulatedCard::RunTapeToEnd()
 {
     Lines lastTick;
@@ -194,12 +204,8 @@ void SimulatedCard::Accept()
 
     if (m_SdCard)
         m_SdCard->GoToRoot();
-    Lines lines;
-    lines.AddEvent(EV_RESETDONE);
-    lines.AddRecord(DATA_FIRMWARE_INFO, m_Options.Firmware);
-    lines.AddRecord(DATA_FADER, QByteArray::number(m_Fader));
-    ReportSdCard(lines);
-    Send(lines);
+    if (m_Options.ReadyOnConnection)
+        FinishReset();
     emit Connected();
 }
 

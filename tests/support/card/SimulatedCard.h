@@ -25,6 +25,8 @@ struct CardOptions
     QString Name = "Lab";
     /// The payload of DATA_FIRMWARE_INFO.
     QByteArray Firmware = "1,2,3,b";
+    /// Whether a console that connects finds the card ready. Otherwise the card is still resetting until FinishReset.
+    bool ReadyOnConnection = true;
     /// Where announcements go.
     quint16 DiscoveryPort = 10024;
     /// 0 takes any free port.
@@ -94,6 +96,8 @@ public:
     void SendRecord(quint8 subtype, const QByteArray& payload) { SendRaw(card::RecordLine(subtype, payload)); }
     void SendKeepAlive() { SendEvent(card::EV_IDLE); }
 
+    /// Reports that the card is ready, with its firmware, its fader level and its SD card.
+    void FinishReset();
     /// A tape that plays or winds reaches its end now.
     void RunTapeToEnd();
     void RemoveSdCard();
