@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
-#include <QToolButton>
 
 namespace mirabo::test {
 namespace {
@@ -21,27 +20,6 @@ using Deck = RunningConsole;
 std::optional<Picture> StatusOf(const QWidget& window)
 {
     return Find<PictureBox>(window, "Image10").Drawing();
-}
-
-/// A key that is not lit shows its picture faintly.
-QStringList LitKeys(const QWidget& window)
-{
-    constexpr int KeyPictureSize = 26;
-    constexpr int Faint = 128;
-
-    QStringList lit;
-    for (const char* name :
-         {"Image4_0", "Image4_1", "Image4_2", "Image4_3", "Image4_4", "Image4_5", "Image6", "Image9", "Image5"}) {
-        const QImage face = Find<QToolButton>(window, name).icon().pixmap(KeyPictureSize).toImage();
-        int strongest = 0;
-        for (int y = 0; y < face.height(); ++y) {
-            for (int x = 0; x < face.width(); ++x)
-                strongest = std::max(strongest, face.pixelColor(x, y).alpha());
-        }
-        if (strongest > Faint)
-            lit.append(name);
-    }
-    return lit;
 }
 
 TEST_P(EachDelivery, MountsPlaysWindsStopsAndEjects)

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QTest>
+#include <QToolButton>
 
 namespace mirabo::test {
 namespace {
@@ -21,6 +22,27 @@ std::string NameOfDelivery(const testing::TestParamInfo<Delivery>& delivery)
 INSTANTIATE_TEST_SUITE_P(, EachDelivery,
                          testing::Values(Delivery::LineByLine, Delivery::ByteByByte, Delivery::AllAtOnce),
                          NameOfDelivery);
+
+/// A key that is not lit shows its picture faintly.
+QStringList LitKeys(const QWidget& window)
+{
+    constexpr int KeyPictureSize = 26;
+    constexpr int Faint = 128;
+
+    QStringList lit;
+    for (const char* name :
+         {"Image4_0", "Image4_1", "Image4_2", "Image4_3", "Image4_4", "Image4_5", "Image6", "Image9", "Image5"}) {
+        const QImage face = Find<QToolButton>(window, name).icon().pixmap(KeyPictureSize).toImage();
+        int strongest = 0;
+        for (int y = 0; y < face.height(); ++y) {
+            for (int x = 0; x < face.width(); ++x)
+                strongest = std::max(strongest, face.pixelColor(x, y).alpha());
+        }
+        if (strongest > Faint)
+            lit.append(name);
+    }
+    return lit;
+}
 
 RunningConsole::RunningConsole()
 {

@@ -9,6 +9,9 @@
 
 namespace mirabo::test {
 
+/// The deck's keys that are lit, from left to right and top to bottom.
+QStringList LitKeys(const QWidget& window);
+
 /// A whole console and a simulated card in this process, on ports of their own.
 /// The SD card holds GAMES/ARCADE/, GAMES/ROCKFALL.TAP, A.TAP, B.TAP and CITTÀ.TAP.
 class RunningConsole : public testing::Test
