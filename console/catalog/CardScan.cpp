@@ -2,7 +2,7 @@
 
 #include "console/catalog/DiskIdentity.h"
 #include "console/catalog/DiskTables.h"
-#include "console/catalog/Favourites.h"
+#include "console/catalog/Favorites.h"
 #include "console/foundation/CodePages.h"
 #include "console/foundation/Paths.h"
 

@@ -69,11 +69,11 @@ qint64 Catalog::CreateDisk(const QString& label, const QString& uid)
     return diskId;
 }
 
-void Catalog::DeleteDiskFromCatalog(qint64 diskId, bool deleteFavourites)
+void Catalog::DeleteDiskFromCatalog(qint64 diskId, bool deleteFavorites)
 {
     DiskTables(m_CatalogDb, diskId).Drop();
     m_CatalogDb.Execute("DELETE FROM DISKS WHERE ROWID=?", diskId);
-    if (deleteFavourites)
+    if (deleteFavorites)
         m_CatalogDb.Execute("DELETE FROM FAVORITES WHERE DISK_ID=?", diskId);
 }
 

@@ -39,7 +39,7 @@ public:
     /// Adds a disk with empty tables and returns its id. Call it inside a transaction.
     qint64 CreateDisk(const QString& label, const QString& uid);
     /// Call it inside a transaction.
-    void DeleteDiskFromCatalog(qint64 diskId, bool deleteFavourites);
+    void DeleteDiskFromCatalog(qint64 diskId, bool deleteFavorites);
 
     /// Takes the next number for a scanned folder. Each scan goes on where the one before it stopped.
     qint64 NextDirectoryId() { return m_NextDirectoryId++; }

@@ -44,7 +44,7 @@ HeaderPanel::HeaderPanel(const Services& services, QWidget* parent)
     const std::pair<const char*, void (HeaderPanel::*)()> buttons[] = {
         {"btnConvert", &HeaderPanel::ConvertClicked},
         {"GlossButton1", &HeaderPanel::CatalogClicked},
-        {"GlossButton2", &HeaderPanel::FavouritesClicked}};
+        {"GlossButton2", &HeaderPanel::FavoritesClicked}};
     for (const auto& [name, clicked] : buttons) {
         auto* button = CreateButton(name, this);
         connect(button, &GlossButton::Click, this, clicked);

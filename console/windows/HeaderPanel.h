@@ -28,7 +28,7 @@ signals:
     void FirmwareClicked();
     void ConvertClicked();
     void CatalogClicked();
-    void FavouritesClicked();
+    void FavoritesClicked();
 
 private:
     void ShowConnected();

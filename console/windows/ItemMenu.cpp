@@ -33,7 +33,7 @@ ItemMenu::ItemMenu(const Services& services, BrowserPanel& panel, Browser& brows
     m_Menu->addSeparator()->setObjectName("mSep");
     AddEntry("mEditInfo", [this] { EditItemInfo(); });
     AddEntry("mShowManual", [this] { ShowManual(); });
-    AddEntry("mAddToFavorites", [this] { AddToFavourites(); });
+    AddEntry("mAddToFavorites", [this] { AddToFavorites(); });
 
     OnListMenu(panel.Grid(), [this](QPoint at, bool onRow) {
         m_OpenedOnItem = onRow;
@@ -71,7 +71,7 @@ void ItemMenu::WithCurrentItem(const ItemHandler& handler)
         UseFolder(m_Services.State, [&] { handler(*item); });
 }
 
-void ItemMenu::AddToFavourites()
+void ItemMenu::AddToFavorites()
 {
     WithCurrentItem([this](const BrowserItem& item) { m_Library.AddToFavorites(item.Name, item.Type); });
 }

@@ -26,7 +26,7 @@ public:
 
     /// Asks once, for all of them.
     void DeleteSelectedItems();
-    void AddToFavourites();
+    void AddToFavorites();
     void ShowManual();
 
 private:

@@ -38,7 +38,7 @@ bool KeyCommands::Handle(const QKeyEvent& key)
     else if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
         m_Browser.OpenSelectedItem();
     else if (key.text() == "P")
-        m_Menu.AddToFavourites();
+        m_Menu.AddToFavorites();
     else if (const qsizetype index = transportKeys.indexOf(key.text()); index >= 0)
         m_Deck.Press(static_cast<DeckButton>(index));
     else

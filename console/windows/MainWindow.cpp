@@ -109,8 +109,7 @@ void MainWindow::WireLibrary()
     m_Services.Link.Subscribe<SdIdentity>(this, [this](const SdIdentity& disk) { m_Library.IdentifyDisk(disk.Uid); });
     connect(&m_Library, &GameLibrary::DiskIdentified, m_BrowserPanel, &BrowserPanel::ShowDisk);
     connect(m_Header, &HeaderPanel::CatalogClicked, this, UnlessFolderIsBusy([this] { m_Library.ShowCatalog(); }));
-    connect(m_Header, &HeaderPanel::FavouritesClicked, this,
-            UnlessFolderIsBusy([this] { m_Library.ShowFavourites(); }));
+    connect(m_Header, &HeaderPanel::FavoritesClicked, this, UnlessFolderIsBusy([this] { m_Library.ShowFavorites(); }));
 }
 
 void MainWindow::WireTools()

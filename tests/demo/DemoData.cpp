@@ -5,7 +5,7 @@
 
 #include "console/catalog/CardScan.h"
 #include "console/catalog/DiskIdentity.h"
-#include "console/catalog/Favourites.h"
+#include "console/catalog/Favorites.h"
 #include "console/catalog/GameInfoFile.h"
 #include "console/catalog/InfoFiles.h"
 #include "console/tools/zip/cZipContainer.h"
@@ -99,7 +99,7 @@ QString WriteDemoData(const QDir& folder)
     QDir(sdCard + "/System Volume Information").removeRecursively();
 
     const CardItem rockfall{"/sdcard/GAMES", "ROCKFALL.TAP"};
-    Require(AddToFavorites(catalog, rockfall, ItemType::File, diskId) == FavouriteOutcome::Added, "the favourite");
+    Require(AddToFavorites(catalog, rockfall, ItemType::File, diskId) == FavoriteOutcome::Added, "the favorite");
     DescribeRockfall(InfoFiles(dataFolder, identity, rockfall));
     return identity;
 }

@@ -127,7 +127,7 @@ QWidget* CatalogWindow::CreateResultList()
     OnListKey(*m_Results, {Qt::Key_Space}, go);
 
     auto* menu = CreateNamed<QMenu>("mnuActions", this);
-    menu->addAction(GetLangString(TextId::MenuAddToFavourites), this, Exclusive([this] { MarkResult(); }))
+    menu->addAction(GetLangString(TextId::MenuAddToFavorites), this, Exclusive([this] { MarkResult(); }))
         ->setObjectName("mAddToFavorites");
     OnListMenu(*m_Results, [this, menu](QPoint at, bool) {
         if (CurrentResult())
@@ -314,7 +314,7 @@ void CatalogWindow::MarkResult()
 {
     if (const auto result = CurrentResult()) {
         const ItemType type = result->FileName.isEmpty() ? ItemType::Folder : ItemType::File;
-        MarkFavourite(m_Context, result->Item(), type, result->Disk.Id);
+        MarkFavorite(m_Context, result->Item(), type, result->Disk.Id);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "console/catalog/CatalogSync.h"
 #include "console/catalog/windows/CatalogWindow.h"
-#include "console/catalog/windows/FavouritesWindow.h"
+#include "console/catalog/windows/FavoritesWindow.h"
 #include "console/catalog/windows/GameInfoEditor.h"
 #include "console/catalog/windows/GameInfoPanel.h"
 #include "console/catalog/windows/PictureViewer.h"
@@ -98,9 +98,9 @@ void GameLibrary::AddToFavorites(const QString& name, ItemType type)
     if (!RequireCatalog())
         return;
     if (m_Context.State.DiskInCatalog)
-        MarkFavourite(m_Context, {m_Context.State.CurrentDirPath, name}, type, m_Context.State.CurrentDiskId);
+        MarkFavorite(m_Context, {m_Context.State.CurrentDirPath, name}, type, m_Context.State.CurrentDiskId);
     else
-        m_Context.User.ShowError(TextId::FavouriteNeedsCatalog);
+        m_Context.User.ShowError(TextId::FavoriteNeedsCatalog);
 }
 
 void GameLibrary::ShowItem(GameInfoPanel& panel, const QString& name)
@@ -125,10 +125,10 @@ void GameLibrary::ShowCatalog()
     window.exec();
 }
 
-void GameLibrary::ShowFavourites()
+void GameLibrary::ShowFavorites()
 {
     if (RequireCatalog())
-        FavouritesWindow(m_Context, &m_MainWindow).exec();
+        FavoritesWindow(m_Context, &m_MainWindow).exec();
 }
 
 void GameLibrary::EditItemInfo(const QString& name)

@@ -41,7 +41,7 @@ public:
 
     // Each returns when its window has closed.
     void ShowCatalog();
-    void ShowFavourites();
+    void ShowFavorites();
     /// Follow it with ShowItem: the item's picture and manual may have changed even if the user cancelled.
     void EditItemInfo(const QString& name);
     void ShowPicture(const GameInfoPanel& panel);

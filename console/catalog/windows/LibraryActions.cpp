@@ -1,6 +1,6 @@
 #include "console/catalog/windows/LibraryActions.h"
 
-#include "console/catalog/Favourites.h"
+#include "console/catalog/Favorites.h"
 #include "console/foundation/CodePages.h"
 #include "console/foundation/Language.h"
 
@@ -21,24 +21,23 @@ bool Attempt(Prompts& prompts, const std::function<void()>& work, TextId fileFai
     return false;
 }
 
-void MarkFavourite(const LibraryContext& context, const CardItem& item, ItemType type, qint64 diskId)
+void MarkFavorite(const LibraryContext& context, const CardItem& item, ItemType type, qint64 diskId)
 {
-    FavouriteOutcome outcome{};
+    FavoriteOutcome outcome{};
     if (!Attempt(context.User, [&] { outcome = AddToFavorites(context.Store, item, type, diskId); }))
         return;
 
     using enum TextId;
     const bool isFolder = type == ItemType::Folder;
     switch (outcome) {
-    case FavouriteOutcome::Added:
-        return context.User.ShowInformation(isFolder ? FolderAddedToFavourites : FileAddedToFavourites,
-                                            InformationTitle);
-    case FavouriteOutcome::AlreadyThere:
-        return context.User.ShowError(isFolder ? FolderIsFavourite : FileIsFavourite);
-    case FavouriteOutcome::FolderUnknown:
-        return context.User.ShowError(FavouriteFolderUnknown);
-    case FavouriteOutcome::FileUnknown:
-        return context.User.ShowError(FavouriteFileUnknown);
+    case FavoriteOutcome::Added:
+        return context.User.ShowInformation(isFolder ? FolderAddedToFavorites : FileAddedToFavorites, InformationTitle);
+    case FavoriteOutcome::AlreadyThere:
+        return context.User.ShowError(isFolder ? FolderIsFavorite : FileIsFavorite);
+    case FavoriteOutcome::FolderUnknown:
+        return context.User.ShowError(FavoriteFolderUnknown);
+    case FavoriteOutcome::FileUnknown:
+        return context.User.ShowError(FavoriteFileUnknown);
     }
 }
 

@@ -30,7 +30,7 @@ struct LibraryContext
 bool Attempt(Prompts& prompts, const std::function<void()>& work, TextId fileFailure = TextId::InfoNotChanged);
 
 /// Adds the favourite, and tells the user how that went.
-void MarkFavourite(const LibraryContext& context, const CardItem& item, ItemType type, qint64 diskId);
+void MarkFavorite(const LibraryContext& context, const CardItem& item, ItemType type, qint64 diskId);
 
 void OpenManual(Prompts& prompts, const InfoFiles& files);
 

@@ -105,7 +105,7 @@ TEST_F(CardScan, TakesAnIdentityForAValueWhateverItHolds)
     EXPECT_EQ(State.CurrentDiskId, 2);
 }
 
-TEST_F(CardScan, ARefreshKeepsTheFavouritesThatStillExist)
+TEST_F(CardScan, ARefreshKeepsTheFavoritesThatStillExist)
 {
     const QStringList files = {"A/gone.tap", "A/it's.tap", "B/", "GONE/x.tap"};
     const QString uid = AddDisk("card", files);
@@ -120,7 +120,7 @@ TEST_F(CardScan, ARefreshKeepsTheFavouritesThatStillExist)
     DeleteFolderTree(ScratchPath("card/GONE"));
     AddDisk("card", {"1.tap", "2.tap", "3.tap"});
 
-    EXPECT_THAT(FavouritePaths(), ElementsAre("/sdcard/A/gone.tap", "/sdcard/A/it's.tap", "/sdcard/B/"));
+    EXPECT_THAT(FavoritePaths(), ElementsAre("/sdcard/A/gone.tap", "/sdcard/A/it's.tap", "/sdcard/B/"));
     EXPECT_THAT(Select("SELECT DISK_ID||ITEM_NAME FROM FAVORITES"),
                 ElementsAre("3it's.tap", "3/sdcard/B", "2gone.tap"));
     EXPECT_THAT(Select("SELECT name FROM sqlite_master WHERE name LIKE 'DISK_1%'"), IsEmpty());
@@ -153,10 +153,10 @@ TEST_F(CardScan, ARefreshThatFailsMidwayLeavesTheCatalogAsItWas)
 
     EXPECT_EQ(ReadFile(DataFolder + "/catalog.db"), before);
     EXPECT_EQ(Contents(uid), contents);
-    EXPECT_THAT(FavouritePaths(), ElementsAre("/sdcard/A/a.tap"));
+    EXPECT_THAT(FavoritePaths(), ElementsAre("/sdcard/A/a.tap"));
 }
 
-TEST_F(CardScan, AnUnreadableFolderGivesItsRowAndCostsNoFavourite)
+TEST_F(CardScan, AnUnreadableFolderGivesItsRowAndCostsNoFavorite)
 {
     const QString uid = AddDisk("card", {"BAD/plain.tap", "BAD/SUB/loved.tap", "GOOD/a.tap"});
     Mark(uid, "/sdcard/BAD/SUB/loved.tap");
@@ -166,7 +166,7 @@ TEST_F(CardScan, AnUnreadableFolderGivesItsRowAndCostsNoFavourite)
     });
     EXPECT_THAT(Contents(uid), ElementsAre("/sdcard/", "/sdcard/BAD/", "/sdcard/BAD/SUB/", "/sdcard/BAD/SUB/loved.tap",
                                            "/sdcard/GOOD/", "/sdcard/GOOD/a.tap"));
-    EXPECT_THAT(FavouritePaths(), ElementsAre("/sdcard/BAD/SUB/loved.tap"));
+    EXPECT_THAT(FavoritePaths(), ElementsAre("/sdcard/BAD/SUB/loved.tap"));
 }
 
 using CatalogSearch = Library;

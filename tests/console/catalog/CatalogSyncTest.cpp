@@ -47,7 +47,7 @@ TEST_F(Sync, AddsEachItemOnce)
                             "/sdcard/GAMES/it's.tap", "/sdcard/GAMES/old.tap"));
 }
 
-TEST_F(Sync, DeletesAFileWithAllItsRowsItsFavouriteAndItsInformation)
+TEST_F(Sync, DeletesAFileWithAllItsRowsItsFavoriteAndItsInformation)
 {
     const QString uid = AddDisk("card", {"a.tap", "SUB/a.tap"});
     Store.CatalogDb().Execute("INSERT INTO DISK_1_FILES VALUES(0,'A.TAP')");
@@ -59,7 +59,7 @@ TEST_F(Sync, DeletesAFileWithAllItsRowsItsFavouriteAndItsInformation)
     Insert(uid);
     Games.CatalogDeleteItem("a.tap", ItemType::File);
     EXPECT_THAT(Contents(uid), ElementsAre("/sdcard/", "/sdcard/SUB/", "/sdcard/SUB/a.tap"));
-    EXPECT_THAT(FavouritePaths(), ElementsAre("/sdcard/SUB/", "/sdcard/SUB/a.tap"));
+    EXPECT_THAT(FavoritePaths(), ElementsAre("/sdcard/SUB/", "/sdcard/SUB/a.tap"));
     EXPECT_THAT(InfoFilesOf(uid), ElementsAre("SUB/a.tap.nfo"));
 }
 
@@ -77,11 +77,11 @@ TEST_F(Sync, DeletesAFoldersWholeSubtreeAndNothingElse)
     Insert(uid);
     Games.CatalogDeleteItem("A_", ItemType::Folder);
     EXPECT_THAT(Contents(uid), ElementsAre("/sdcard/", "/sdcard/AB/", "/sdcard/AB/b.tap"));
-    EXPECT_THAT(FavouritePaths(), ElementsAre("/sdcard/AB/b.tap", "/sdcard/A_/top.tap"));
+    EXPECT_THAT(FavoritePaths(), ElementsAre("/sdcard/AB/b.tap", "/sdcard/A_/top.tap"));
     EXPECT_THAT(InfoFilesOf(uid), ElementsAre("AB/b.tap.nfo"));
 }
 
-TEST_F(Sync, RenamesFilesAndSubtreesWithTheirFavouritesAndInformation)
+TEST_F(Sync, RenamesFilesAndSubtreesWithTheirFavoritesAndInformation)
 {
     const QString uid = AddDisk("card", {"È_/SUB/deep.tap", "ÈB/", "È_OLD/", "a.tap"});
     Mark(uid, "/sdcard/a.tap");
@@ -113,7 +113,7 @@ TEST_F(Sync, ARenameLeavesOneRowForEachItem)
         QString NewName;
         ItemType Type;
         QStringList Contents;
-        QStringList Favourites;
+        QStringList Favorites;
     };
     const Case cases[] = {
         {"a file onto a stale row",
@@ -169,7 +169,7 @@ TEST_F(Sync, ARenameLeavesOneRowForEachItem)
         Insert(uid);
         Games.CatalogRenameItem(c.OldName, c.NewName, c.Type);
         EXPECT_EQ(Contents(uid), c.Contents);
-        EXPECT_EQ(FavouritePaths(), c.Favourites);
+        EXPECT_EQ(FavoritePaths(), c.Favorites);
     }
 }
 
@@ -180,7 +180,7 @@ TEST_F(Sync, NamesThatNoSdCardHoldsChangeNoRow)
     Mark(uid, "/sdcard/GAMES/ARCADE/a.tap");
     Mark(uid, "/sdcard/d.tap");
     const QStringList contents = Contents(uid);
-    const QStringList favourites = Select("SELECT ITEM_ID||ITEM_NAME FROM FAVORITES");
+    const QStringList favorites = Select("SELECT ITEM_ID||ITEM_NAME FROM FAVORITES");
 
     // Only a faulty or hostile card sends such a name, for an item or for a step of its folder.
     const QString hostile[] = {
@@ -204,7 +204,7 @@ TEST_F(Sync, NamesThatNoSdCardHoldsChangeNoRow)
             Games.CatalogAddItem("NEW", ItemType::Folder);
         }
         EXPECT_EQ(Contents(uid), contents);
-        EXPECT_EQ(Select("SELECT ITEM_ID||ITEM_NAME FROM FAVORITES"), favourites);
+        EXPECT_EQ(Select("SELECT ITEM_ID||ITEM_NAME FROM FAVORITES"), favorites);
     }
 }
 
@@ -249,20 +249,20 @@ TEST_F(Sync, NoNameFromOutsideLeadsOutOfTheDisksFolder)
     EXPECT_THAT(InfoFilesOf("{A}"), ElementsAre("a.tap.nfo"));
 }
 
-TEST_F(Sync, TellsHowMarkingAFavouriteWent)
+TEST_F(Sync, TellsHowMarkingAFavoriteWent)
 {
     Insert("{UNKNOWN}");
-    User.Expect(TextId::FavouriteNeedsCatalog);
+    User.Expect(TextId::FavoriteNeedsCatalog);
     Games.AddToFavorites("a.tap", ItemType::File);
 
     Insert(AddDisk("Bob's", {"GAMES/it's.tap", "GAMES/ARCADE/"}), "/sdcard/GAMES");
     const std::tuple<QString, ItemType, TextId> cases[] = {
-        {"it's.tap", ItemType::File, TextId::FileAddedToFavourites},
-        {"IT'S.TAP", ItemType::File, TextId::FileIsFavourite},
-        {"other.tap", ItemType::File, TextId::FavouriteFileUnknown},
-        {"ARCADE", ItemType::Folder, TextId::FolderAddedToFavourites},
-        {"ARCADE", ItemType::Folder, TextId::FolderIsFavourite},
-        {"OTHER", ItemType::Folder, TextId::FavouriteFolderUnknown},
+        {"it's.tap", ItemType::File, TextId::FileAddedToFavorites},
+        {"IT'S.TAP", ItemType::File, TextId::FileIsFavorite},
+        {"other.tap", ItemType::File, TextId::FavoriteFileUnknown},
+        {"ARCADE", ItemType::Folder, TextId::FolderAddedToFavorites},
+        {"ARCADE", ItemType::Folder, TextId::FolderIsFavorite},
+        {"OTHER", ItemType::Folder, TextId::FavoriteFolderUnknown},
     };
     for (const auto& [name, type, text] : cases) {
         User.Expect(text);
@@ -289,7 +289,7 @@ TEST_F(Sync, ALockedCatalogIsReportedButNeverFromInsideTheCardsMessage)
     EXPECT_THAT(InfoFilesOf(uid), ElementsAre("a.tap.nfo"));
 
     Store.CatalogDb().Execute("COMMIT");
-    User.Expect(TextId::FileAddedToFavourites);
+    User.Expect(TextId::FileAddedToFavorites);
     Games.AddToFavorites("a.tap", ItemType::File);
     Games.CatalogDeleteItem("a.tap", ItemType::File);
     EXPECT_THAT(Contents(uid), ElementsAre("/sdcard/"));
@@ -313,7 +313,7 @@ TEST_F(Sync, ADamagedCatalogIsKeptAndStaysOutOfTheWay)
     EXPECT_EQ(ReadFile(path), damaged);
 
     WriteFile(path, sound);
-    User.Expect(TextId::FavouriteFileUnknown);
+    User.Expect(TextId::FavoriteFileUnknown);
     Games.AddToFavorites("a.tap", ItemType::File);
     EXPECT_TRUE(State.DiskInCatalog);
 }

@@ -44,10 +44,10 @@ protected:
         InDialog(
             "Form7", [&] { Games.ShowCatalog(); }, drive);
     }
-    void InFavourites(const Driver& drive)
+    void InFavorites(const Driver& drive)
     {
         InDialog(
-            "Form10", [&] { Games.ShowFavourites(); }, drive);
+            "Form10", [&] { Games.ShowFavorites(); }, drive);
     }
     static void InAddDisk(QWidget& catalog, const Driver& drive)
     {
@@ -127,7 +127,7 @@ TEST_F(CatalogWindows, ARefreshKeepsTheLabelAndLeavesNoOldDiskIdAround)
     EXPECT_EQ(State.CurrentDiskId, 3);
 }
 
-TEST_F(CatalogWindows, DeletesDisksWithTheirFavouritesAndOnRequestTheirInformation)
+TEST_F(CatalogWindows, DeletesDisksWithTheirFavoritesAndOnRequestTheirInformation)
 {
     QStringList uids;
     for (const char* name : {"first", "second", "third"}) {
@@ -193,8 +193,8 @@ TEST_F(CatalogWindows, ShowsAndMarksTheResultsOfADiskThatIsNotInTheCard)
         ClickRow(List(catalog), 0);
         Search(catalog, "rock");
         auto& menu = Find<QMenu>(catalog, "mnuActions");
-        for (const auto& [row, name, outcome] : {std::tuple(0, "The file", TextId::FileAddedToFavourites),
-                                                 {1, "The folder", TextId::FolderAddedToFavourites}}) {
+        for (const auto& [row, name, outcome] : {std::tuple(0, "The file", TextId::FileAddedToFavorites),
+                                                 {1, "The folder", TextId::FolderAddedToFavorites}}) {
             ClickRow(Results(catalog), row, {}, Qt::RightButton);
             EXPECT_EQ(TextOf(catalog, "objName"), name);
             ASSERT_TRUE(menu.isVisible());
@@ -202,7 +202,7 @@ TEST_F(CatalogWindows, ShowsAndMarksTheResultsOfADiskThatIsNotInTheCard)
             QTest::mouseClick(&menu, Qt::LeftButton);
         }
     });
-    EXPECT_THAT(FavouritePaths(), ElementsAre("/sdcard/GAMES/ROCKS/", "/sdcard/GAMES/ROCKS/rock.tap"));
+    EXPECT_THAT(FavoritePaths(), ElementsAre("/sdcard/GAMES/ROCKS/", "/sdcard/GAMES/ROCKS/rock.tap"));
 }
 
 TEST_F(CatalogWindows, ThePictureAndTheManualIconOpenNothing)
@@ -251,13 +251,13 @@ TEST_F(CatalogWindows, TakesTheCardToAResultWhenItCan)
     });
 }
 
-TEST_F(CatalogWindows, TakesTheCardToAFavouriteFolderOrFile)
+TEST_F(CatalogWindows, TakesTheCardToAFavoriteFolderOrFile)
 {
     const QString uid = AddDisk("card", {"Città/rock.tap"});
     Mark(uid, "/sdcard/Città/rock.tap");
     Mark(uid, "/sdcard/Città", ItemType::Folder);
 
-    InFavourites([&](QWidget& window) {
+    InFavorites([&](QWidget& window) {
         EXPECT_THAT(Rows(List(window)), ElementsAre("card|/sdcard/Città", "card|rock.tap"));
         User.Expect("make sure you're connected");
         DoubleClickRow(List(window), 0);
@@ -270,7 +270,7 @@ TEST_F(CatalogWindows, TakesTheCardToAFavouriteFolderOrFile)
     for (const int row : {0, 1}) {
         Listing.TopRowStack = {7};
         ExpectJump(row == 0 ? "" : "rock.tap");
-        InFavourites([&](QWidget& window) {
+        InFavorites([&](QWidget& window) {
             User.Expect("could NOT be opened !card");
             DoubleClickRow(List(window), row);
             DoubleClickRow(List(window), row);
@@ -280,7 +280,7 @@ TEST_F(CatalogWindows, TakesTheCardToAFavouriteFolderOrFile)
     }
 }
 
-TEST_F(CatalogWindows, AResultAndAFavouriteAreReachedWithoutAMouse)
+TEST_F(CatalogWindows, AResultAndAFavoriteAreReachedWithoutAMouse)
 {
     Insert(AddDisk("card", {"Città/rock.tap"}));
     const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
@@ -302,18 +302,18 @@ TEST_F(CatalogWindows, AResultAndAFavouriteAreReachedWithoutAMouse)
         tabInto(Results(catalog));
         press(Qt::Key_Menu);
         auto& menu = Find<QMenu>(catalog, "mnuActions");
-        User.Expect(TextId::FileAddedToFavourites);
+        User.Expect(TextId::FileAddedToFavorites);
         QTest::keyClick(&menu, Qt::Key_Down);
         QTest::keyClick(&menu, Qt::Key_Return);
         jump(catalog, Qt::Key_Space);
     });
-    InFavourites([&](QWidget& window) {
+    InFavorites([&](QWidget& window) {
         tabInto(List(window));
         jump(window, Qt::Key_Return);
     });
 }
 
-TEST_F(CatalogWindows, ScrollsToTheFirstFavouriteThatMatches)
+TEST_F(CatalogWindows, ScrollsToTheFirstFavoriteThatMatches)
 {
     QStringList files;
     for (int number = 10; number < 70; ++number)
@@ -322,7 +322,7 @@ TEST_F(CatalogWindows, ScrollsToTheFirstFavouriteThatMatches)
     for (const QString& file : files)
         Mark(uid, "/sdcard/" + file);
 
-    InFavourites([&](QWidget& window) {
+    InFavorites([&](QWidget& window) {
         Type(window, "Text1", "E[3-4]#.t");
         EXPECT_TRUE(Eventually([&] { return List(window).TopRow() == 20; }));
         EXPECT_EQ(List(window).SelectedCount(), 0);
@@ -331,9 +331,9 @@ TEST_F(CatalogWindows, ScrollsToTheFirstFavouriteThatMatches)
     });
 }
 
-TEST_F(CatalogWindows, DeletesTheSelectedFavouritesAllOrNone)
+TEST_F(CatalogWindows, DeletesTheSelectedFavoritesAllOrNone)
 {
-    InFavourites([&](QWidget& window) {
+    InFavorites([&](QWidget& window) {
         User.Expect("No elements to delete!");
         Click(window, "GlossButton2");
     });
@@ -344,14 +344,14 @@ TEST_F(CatalogWindows, DeletesTheSelectedFavouritesAllOrNone)
     Store.CatalogDb().Execute("CREATE TRIGGER Fault BEFORE DELETE ON FAVORITES WHEN OLD.ITEM_NAME='c.tap' "
                               "BEGIN SELECT RAISE(ABORT,'broken'); END");
 
-    InFavourites([&](QWidget& window) {
+    InFavorites([&](QWidget& window) {
         User.Expect("You MUST select");
         Click(window, "GlossButton2");
         ClickRow(List(window), 0);
         ClickRow(List(window), 2, Qt::ControlModifier);
         User.Expect("Critical Database Error: broken");
         Click(window, "GlossButton2");
-        EXPECT_EQ(FavouritePaths().size(), 3);
+        EXPECT_EQ(FavoritePaths().size(), 3);
 
         Store.CatalogDb().Execute("DROP TRIGGER Fault");
         Click(window, "GlossButton2");

@@ -2,7 +2,7 @@
 
 #include "console/catalog/CardScan.h"
 #include "console/catalog/DiskIdentity.h"
-#include "console/catalog/Favourites.h"
+#include "console/catalog/Favorites.h"
 
 #include "tests/support/Widgets.h"
 
@@ -67,12 +67,12 @@ QStringList Library::Contents(const QString& uid)
     return paths;
 }
 
-QStringList Library::FavouritePaths()
+QStringList Library::FavoritePaths()
 {
     QStringList paths;
     for (const QString& diskId : Select("SELECT DISTINCT DISK_ID FROM FAVORITES")) {
-        for (const SavedFavorite& favourite : SaveDiskFavorites(Store, diskId.toLongLong()))
-            paths.append(favourite.DirectoryPath + favourite.FileName);
+        for (const SavedFavorite& favorite : SaveDiskFavorites(Store, diskId.toLongLong()))
+            paths.append(favorite.DirectoryPath + favorite.FileName);
     }
     paths.replaceInStrings("\\", "/").sort();
     return paths;
@@ -81,7 +81,7 @@ QStringList Library::FavouritePaths()
 void Library::Mark(const QString& uid, const QString& path, ItemType type)
 {
     const CardItem item{path.section('/', 0, -2), path.section('/', -1)};
-    ASSERT_EQ(AddToFavorites(Store, item, type, Store.GetDiskId(uid)), FavouriteOutcome::Added);
+    ASSERT_EQ(AddToFavorites(Store, item, type, Store.GetDiskId(uid)), FavoriteOutcome::Added);
 }
 
 QStringList Library::WindowsOpenedByClick(QWidget& window, const QString& control)

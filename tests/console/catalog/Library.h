@@ -27,7 +27,7 @@ protected:
     /// The sorted card paths of all files and folders of the disk, the latter ending with "/". Without the identity.
     QStringList Contents(const QString& uid);
     /// The sorted card paths that the favourites' row numbers lead to.
-    QStringList FavouritePaths();
+    QStringList FavoritePaths();
     void Mark(const QString& uid, const QString& path, ItemType type = ItemType::File);
     QString InfoPath(const QString& uid, const QString& path) const { return DataFolder + "/Disks/" + uid + path; }
 

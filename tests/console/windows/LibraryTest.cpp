@@ -65,12 +65,12 @@ protected:
     }
 };
 
-TEST_F(Catalogued, ASearchAndAFavouriteLeadToTheTapeAlsoAfterARefresh)
+TEST_F(Catalogued, ASearchAndAFavoriteLeadToTheTapeAlsoAfterARefresh)
 {
     EXPECT_EQ(Shown("Label11"), "Games");
     InCatalog([&](QWidget& catalog) { DoubleClickRow(Search(catalog, "rock"), 0); });
     EXPECT_EQ(Shown("Text3") + '/' + SelectedName(), "/sdcard/GAMES/ROCKFALL.TAP");
-    User.Expect(TextId::FileAddedToFavourites);
+    User.Expect(TextId::FileAddedToFavorites);
     Key('P');
 
     WriteFile(OnCard("0 NEW/FIRST.TAP"), Tape);
@@ -79,7 +79,7 @@ TEST_F(Catalogued, ASearchAndAFavouriteLeadToTheTapeAlsoAfterARefresh)
     Press("btnRoot");
     InDialog(
         "Form10", [&] { Press("GlossButton2"); },
-        [](QWidget& favourites) { DoubleClickRow(Find<RowGrid>(favourites, "RowGrid1"), 0); });
+        [](QWidget& favorites) { DoubleClickRow(Find<RowGrid>(favorites, "RowGrid1"), 0); });
     EXPECT_EQ(Shown("Text3") + '/' + SelectedName(), "/sdcard/GAMES/ROCKFALL.TAP");
 }
 

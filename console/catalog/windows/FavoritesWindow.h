@@ -10,12 +10,12 @@ namespace mirabo {
 class RowGrid;
 
 /// The favourites of all SD cards. Choosing one takes the card to it.
-class FavouritesWindow : public Dialog
+class FavoritesWindow : public Dialog
 {
     Q_OBJECT
 
 public:
-    FavouritesWindow(const LibraryContext& context, QWidget* parent);
+    FavoritesWindow(const LibraryContext& context, QWidget* parent);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -23,7 +23,7 @@ protected:
 private:
     void LoadFavorites();
     void ScrollToMatch();
-    void OpenFavourite(int row);
+    void OpenFavorite(int row);
     void DeleteSelected();
     void ShowError(const QString& text, const QString& title = "ERROR");
 

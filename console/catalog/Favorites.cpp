@@ -1,4 +1,4 @@
-#include "console/catalog/Favourites.h"
+#include "console/catalog/Favorites.h"
 
 #include <algorithm>
 
@@ -14,31 +14,31 @@ SavedFavorite Resolve(Database& database, const Statement& row)
                                  "WHERE {FILES}.ROWID=?"
                                : "SELECT DIRECTORY_PATH,'' FROM {DIRS} WHERE DIRECTORY_ID=?";
 
-    SavedFavorite favourite{row.Number(0), isFile ? ItemType::File : ItemType::Folder, {}, {}};
+    SavedFavorite favorite{row.Number(0), isFile ? ItemType::File : ItemType::Folder, {}, {}};
     if (Statement item = database.Query(tables.Sql(sql), row.Number(2)); item.Next()) {
-        favourite.DirectoryPath = item.Text(0);
-        favourite.FileName = item.Text(1);
+        favorite.DirectoryPath = item.Text(0);
+        favorite.FileName = item.Text(1);
     }
-    return favourite;
+    return favorite;
 }
 
-std::optional<qint64> FindItem(DiskTables& tables, const SavedFavorite& favourite)
+std::optional<qint64> FindItem(DiskTables& tables, const SavedFavorite& favorite)
 {
-    const auto directoryId = tables.FindDirectory(favourite.DirectoryPath);
-    if (!directoryId || favourite.Type == ItemType::Folder)
+    const auto directoryId = tables.FindDirectory(favorite.DirectoryPath);
+    if (!directoryId || favorite.Type == ItemType::Folder)
         return directoryId;
-    return tables.FindFile(*directoryId, favourite.FileName);
+    return tables.FindFile(*directoryId, favorite.FileName);
 }
 
-qint64 RestoreItem(DiskTables& tables, const SavedFavorite& favourite)
+qint64 RestoreItem(DiskTables& tables, const SavedFavorite& favorite)
 {
-    const qint64 directoryId = tables.AddDirectory(favourite.DirectoryPath);
-    return favourite.Type == ItemType::Folder ? directoryId : tables.AddFile(directoryId, favourite.FileName);
+    const qint64 directoryId = tables.AddDirectory(favorite.DirectoryPath);
+    return favorite.Type == ItemType::Folder ? directoryId : tables.AddFile(directoryId, favorite.FileName);
 }
 
 } // namespace
 
-FavouriteOutcome AddToFavorites(Catalog& catalog, const CardItem& item, ItemType type, qint64 diskId)
+FavoriteOutcome AddToFavorites(Catalog& catalog, const CardItem& item, ItemType type, qint64 diskId)
 {
     Database& database = catalog.CatalogDb();
     DiskTables tables(database, diskId);
@@ -46,34 +46,34 @@ FavouriteOutcome AddToFavorites(Catalog& catalog, const CardItem& item, ItemType
 
     const auto directoryId = tables.FindDirectory(CatalogPathOf(isFolder ? item.Path() : item.Folder));
     if (!directoryId)
-        return FavouriteOutcome::FolderUnknown;
+        return FavoriteOutcome::FolderUnknown;
     const auto itemId = isFolder ? directoryId : tables.FindFile(*directoryId, item.Name);
     if (!itemId)
-        return FavouriteOutcome::FileUnknown;
+        return FavoriteOutcome::FileUnknown;
 
     const qint64 typeCode = qToUnderlying(type);
     if (database.QueryNumber("SELECT ROWID FROM FAVORITES WHERE DISK_ID=? AND ITEM_TYPE=? AND ITEM_ID=?", diskId,
                              typeCode, *itemId))
-        return FavouriteOutcome::AlreadyThere;
+        return FavoriteOutcome::AlreadyThere;
 
     database.Execute("INSERT INTO FAVORITES (DISK_ID,ITEM_ID,ITEM_TYPE,ITEM_NAME,DISK_LABEL) VALUES (?,?,?,?,?)",
                      diskId, *itemId, typeCode, isFolder ? item.Path() : item.Name, catalog.GetDiskLabel(diskId));
-    return FavouriteOutcome::Added;
+    return FavoriteOutcome::Added;
 }
 
-QList<Favourite> ReadFavorites(Catalog& catalog)
+QList<Favorite> ReadFavorites(Catalog& catalog)
 {
-    QList<Favourite> favourites;
+    QList<Favorite> favorites;
     for (Statement rows = catalog.CatalogDb().Query("SELECT ROWID,ITEM_NAME,DISK_LABEL FROM FAVORITES"); rows.Next();)
-        favourites.append({rows.Number(0), rows.Text(1), rows.Text(2)});
-    return favourites;
+        favorites.append({rows.Number(0), rows.Text(1), rows.Text(2)});
+    return favorites;
 }
 
-ItemPlace LocateFavorite(Catalog& catalog, qint64 favouriteId)
+ItemPlace LocateFavorite(Catalog& catalog, qint64 favoriteId)
 {
     Database& database = catalog.CatalogDb();
     Statement row =
-        database.Query("SELECT ROWID,DISK_ID,ITEM_ID,ITEM_TYPE,ITEM_NAME FROM FAVORITES WHERE ROWID=?", favouriteId);
+        database.Query("SELECT ROWID,DISK_ID,ITEM_ID,ITEM_TYPE,ITEM_NAME FROM FAVORITES WHERE ROWID=?", favoriteId);
     if (!row.Next())
         return {};
     if (row.Number(3) != qToUnderlying(ItemType::File))
@@ -81,10 +81,10 @@ ItemPlace LocateFavorite(Catalog& catalog, qint64 favouriteId)
     return {row.Number(1), CardPathOf(Resolve(database, row).DirectoryPath), row.Text(4)};
 }
 
-void DeleteFavorites(Catalog& catalog, const QList<qint64>& favouriteIds)
+void DeleteFavorites(Catalog& catalog, const QList<qint64>& favoriteIds)
 {
     Transaction transaction(catalog.CatalogDb());
-    for (const qint64 id : favouriteIds)
+    for (const qint64 id : favoriteIds)
         catalog.CatalogDb().Execute("DELETE FROM FAVORITES WHERE ROWID=?", id);
     transaction.Commit();
 }
@@ -93,26 +93,26 @@ QList<SavedFavorite> SaveDiskFavorites(Catalog& catalog, qint64 diskId)
 {
     Database& database = catalog.CatalogDb();
     Statement rows = database.Query("SELECT ROWID,DISK_ID,ITEM_ID,ITEM_TYPE FROM FAVORITES WHERE DISK_ID=?", diskId);
-    QList<SavedFavorite> favourites;
+    QList<SavedFavorite> favorites;
     while (rows.Next())
-        favourites.append(Resolve(database, rows));
-    return favourites;
+        favorites.append(Resolve(database, rows));
+    return favorites;
 }
 
-void RemapDiskFavorites(Catalog& catalog, const QList<SavedFavorite>& favourites, qint64 diskId,
+void RemapDiskFavorites(Catalog& catalog, const QList<SavedFavorite>& favorites, qint64 diskId,
                         const QStringList& unreadableFolders)
 {
     Database& database = catalog.CatalogDb();
     DiskTables tables(database, diskId);
-    for (const SavedFavorite& favourite : favourites) {
+    for (const SavedFavorite& favorite : favorites) {
         const bool outOfSight = std::ranges::any_of(unreadableFolders, [&](const QString& folder) {
-            return favourite.DirectoryPath.startsWith(folder, Qt::CaseInsensitive);
+            return favorite.DirectoryPath.startsWith(folder, Qt::CaseInsensitive);
         });
-        if (const auto itemId = outOfSight ? RestoreItem(tables, favourite) : FindItem(tables, favourite))
+        if (const auto itemId = outOfSight ? RestoreItem(tables, favorite) : FindItem(tables, favorite))
             database.Execute("UPDATE FAVORITES SET DISK_ID=?,ITEM_ID=? WHERE ROWID=?", diskId, *itemId,
-                             favourite.FavoriteId);
+                             favorite.FavoriteId);
         else
-            database.Execute("DELETE FROM FAVORITES WHERE ROWID=?", favourite.FavoriteId);
+            database.Execute("DELETE FROM FAVORITES WHERE ROWID=?", favorite.FavoriteId);
     }
 }
 

@@ -1,6 +1,6 @@
-#include "console/catalog/windows/FavouritesWindow.h"
+#include "console/catalog/windows/FavoritesWindow.h"
 
-#include "console/catalog/Favourites.h"
+#include "console/catalog/Favorites.h"
 #include "console/foundation/Language.h"
 #include "console/foundation/windows/ListGrid.h"
 #include "console/foundation/windows/WindowHelpers.h"
@@ -19,7 +19,7 @@ constexpr int NameColumn = 1;
 
 } // namespace
 
-FavouritesWindow::FavouritesWindow(const LibraryContext& context, QWidget* parent)
+FavoritesWindow::FavoritesWindow(const LibraryContext& context, QWidget* parent)
     : Dialog("Form10", parent)
     , m_Context(context)
     , m_SearchText(CreateNamed<QLineEdit>("Text1", this))
@@ -30,23 +30,23 @@ FavouritesWindow::FavouritesWindow(const LibraryContext& context, QWidget* paren
     constexpr int ListHeight = 380;
     constexpr int SearchDelayMs = 500;
 
-    m_Grid->setAccessibleName(GetLangString(TextId::FavouritesTitle));
-    m_Grid->AddColumn(GetLangString(TextId::FavouriteDiskColumn), LabelTwips);
-    m_Grid->AddColumn(GetLangString(TextId::FavouriteItemColumn), NameTwips);
+    m_Grid->setAccessibleName(GetLangString(TextId::FavoritesTitle));
+    m_Grid->AddColumn(GetLangString(TextId::FavoriteDiskColumn), LabelTwips);
+    m_Grid->AddColumn(GetLangString(TextId::FavoriteItemColumn), NameTwips);
     m_Grid->setMinimumSize(m_Grid->sizeHint().width(), ListHeight);
-    connect(m_Grid, &RowGrid::DblClick, this, Exclusive([this] { OpenFavourite(m_Grid->MouseRow()); }));
+    connect(m_Grid, &RowGrid::DblClick, this, Exclusive([this] { OpenFavorite(m_Grid->MouseRow()); }));
     OnListKey(*m_Grid, {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter},
-              Exclusive([this] { OpenFavourite(m_Grid->Row()); }));
+              Exclusive([this] { OpenFavorite(m_Grid->Row()); }));
 
     auto* searchDelay = CreateNamed<QTimer>("Timer1", this);
     searchDelay->setSingleShot(true);
     searchDelay->setInterval(SearchDelayMs);
-    connect(searchDelay, &QTimer::timeout, this, &FavouritesWindow::ScrollToMatch);
+    connect(searchDelay, &QTimer::timeout, this, &FavoritesWindow::ScrollToMatch);
     connect(m_SearchText, &QLineEdit::textChanged, searchDelay, [searchDelay] {
         if (!searchDelay->isActive())
             searchDelay->start();
     });
-    m_SearchText->setAccessibleName(GetLangString(TextId::FindFavourite));
+    m_SearchText->setAccessibleName(GetLangString(TextId::FindFavorite));
 
     auto* search = new QHBoxLayout;
     search->addWidget(CreateLabel("Label1", this));
@@ -58,36 +58,36 @@ FavouritesWindow::FavouritesWindow(const LibraryContext& context, QWidget* paren
     auto* rows = new QVBoxLayout(this);
     rows->addLayout(search);
     rows->addWidget(m_Grid);
-    rows->addWidget(CreateLabel("lblHint", this, GetLangString(TextId::FavouritesHint)));
+    rows->addWidget(CreateLabel("lblHint", this, GetLangString(TextId::FavoritesHint)));
     rows->addLayout(buttons);
     FinishLoading();
     LoadFavorites();
 }
 
-void FavouritesWindow::changeEvent(QEvent* event)
+void FavoritesWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         m_SearchText->setFocus();
     Dialog::changeEvent(event);
 }
 
-void FavouritesWindow::LoadFavorites()
+void FavoritesWindow::LoadFavorites()
 {
     m_Grid->Clear();
     Attempt(m_Context.User, [this] {
-        for (const Favourite& favourite : ReadFavorites(m_Context.Store))
-            AddListRow(*m_Grid, {favourite.DiskLabel, favourite.ItemName}, favourite.Id);
+        for (const Favorite& favorite : ReadFavorites(m_Context.Store))
+            AddListRow(*m_Grid, {favorite.DiskLabel, favorite.ItemName}, favorite.Id);
     });
     m_Grid->Sort(NameColumn, GridSortOrder::Ascending);
 }
 
-void FavouritesWindow::ScrollToMatch()
+void FavoritesWindow::ScrollToMatch()
 {
     if (const int row = m_Grid->FindItem('*' + m_SearchText->text(), NameColumn, GridSearchMode::Like); row != NoIndex)
         m_Grid->SetTopRow(row);
 }
 
-void FavouritesWindow::OpenFavourite(int row)
+void FavoritesWindow::OpenFavorite(int row)
 {
     if (!m_Context.State.CardConnected)
         return ShowError(
@@ -118,7 +118,7 @@ void FavouritesWindow::OpenFavourite(int row)
     }
 }
 
-void FavouritesWindow::DeleteSelected()
+void FavoritesWindow::DeleteSelected()
 {
     if (m_Grid->ItemCount() == 0)
         return ShowError("No elements to delete!", "ERROR!");
@@ -136,7 +136,7 @@ void FavouritesWindow::DeleteSelected()
     LoadFavorites();
 }
 
-void FavouritesWindow::ShowError(const QString& text, const QString& title)
+void FavoritesWindow::ShowError(const QString& text, const QString& title)
 {
     m_Context.User.ShowMessageW({text, title, MessageIcon::Critical});
 }
