@@ -28,11 +28,17 @@ Browser::Browser(const Services& services, BrowserPanel& panel)
         else
             RefreshDirList();
     });
-    connect(&services.Link, &CardLink::Disconnected, &m_RefreshTimer, &QTimer::stop);
     // Whoever moved the card may give up before it asks for the listing.
     connect(&services.Link, &CardLink::FolderLeft, &m_RefreshTimer, qOverload<>(&QTimer::start));
-    services.Link.OnEvent(EV_SDMOUNT_OK, this, [this] { RefreshSoon({}); });
     services.Link.Subscribe<TapeName>(this, [this](const TapeName& tape) { RefreshSoon(tape.Name); });
+}
+
+void Browser::Show(WindowState state)
+{
+    if (state == WindowState::SdMounted)
+        RefreshSoon({});
+    else if (state == WindowState::Disconnected)
+        m_RefreshTimer.stop();
 }
 
 void Browser::RefreshSoon(const QString& nameToSelect)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/windows/BrowserPanel.h"
+#include "console/windows/WindowState.h"
 
 namespace mirabo {
 
@@ -20,6 +21,9 @@ public:
 
     /// Enters the first selected item if it is a folder, and asks for it to be mounted if it is a file.
     void OpenSelectedItem();
+
+    /// Lists a newly mounted SD card soon, and gives up the listing that was due when the link ends.
+    void Show(WindowState state);
 
 signals:
     void ListingRefreshed();

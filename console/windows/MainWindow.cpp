@@ -39,6 +39,7 @@ MainWindow::MainWindow(const Services& services, DriveLister listDrives)
     , m_States(services.Link, {.Transport = m_Deck,
                                .Menu = m_Menu,
                                .Browser = *m_BrowserPanel,
+                               .Folders = m_Browser,
                                .Deck = *m_DeckPanel,
                                .Activity = *m_Activity,
                                .GameInfo = *m_GameInfo,

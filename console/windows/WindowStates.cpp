@@ -3,6 +3,7 @@
 #include "console/catalog/windows/GameInfoPanel.h"
 #include "console/link/CardLink.h"
 #include "console/windows/ActivityPanel.h"
+#include "console/windows/Browser.h"
 #include "console/windows/HeaderPanel.h"
 #include "console/windows/ItemMenu.h"
 #include "console/windows/TapeDeck.h"
@@ -28,6 +29,7 @@ void WindowStates::Enter(WindowState state)
     m_Panels.Transport.Show(state);
     m_Panels.Menu.Show(state);
     m_Panels.Browser.Show(state);
+    m_Panels.Folders.Show(state);
     m_Panels.Deck.Show(state);
     m_Panels.Activity.Show(state);
     if (state == WindowState::Disconnected) {

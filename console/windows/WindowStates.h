@@ -7,6 +7,7 @@
 namespace mirabo {
 
 class ActivityPanel;
+class Browser;
 class BrowserPanel;
 class CardLink;
 class DeckPanel;
@@ -27,6 +28,7 @@ public:
         TapeDeck& Transport;
         ItemMenu& Menu;
         BrowserPanel& Browser;
+        mirabo::Browser& Folders;
         DeckPanel& Deck;
         ActivityPanel& Activity;
         GameInfoPanel& GameInfo;
