@@ -158,7 +158,8 @@ public:
     /// Where the pointer was last seen. The rows may have changed since.
     int MouseRow() const;
     int MouseCol() const;
-    /// Repaints even while Redraw is off.
+    /// Has the grid laid out and painted again, even while Redraw is off. Like every change, it only schedules the
+    /// work.
     void Refresh();
 
     // Editing
