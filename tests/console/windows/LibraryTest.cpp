@@ -1,4 +1,7 @@
 #include "console/catalog/DiskIdentity.h"
+#include "console/catalog/GameInfoFile.h"
+#include "console/catalog/InfoFiles.h"
+#include "console/foundation/Language.h"
 #include "console/foundation/Paths.h"
 #include "console/foundation/windows/PictureBox.h"
 #include "tests/console/windows/RunningConsole.h"
@@ -145,6 +148,26 @@ TEST_F(Catalogued, GameInformationIsEditedShownAndGoesWithItsTape)
 
     Choose("mDelete");
     EXPECT_TRUE(QDir(folder).isEmpty());
+}
+
+TEST_F(Catalogued, TheGameShownGoesWhenTheLinkEnds)
+{
+    const InfoFiles files(GetAppDataFolder(), CardSetUp.SdIdentity, {"/sdcard", "A.TAP"});
+    GameInfoRecord info;
+    info.Name = "Rockfall";
+    const QFileInfo file(files.Path(Companion::Information));
+    ASSERT_TRUE(QDir().mkpath(file.path()) && WriteGameInfo(file.path(), file.fileName(), info));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(files.Path(Companion::Picture)));
+    Select("A.TAP");
+    ASSERT_EQ(Shown("objName"), "Rockfall");
+    ASSERT_TRUE(Find<PictureBox>(Window(), "imgGamePicture").HasPicture());
+
+    Card->DropLink();
+    ASSERT_TRUE(Until([&] { return Shown("Label1") == GetLangString(TextId::NotConnected); }));
+    EXPECT_EQ(Shown("objName"), "---");
+    EXPECT_FALSE(Find<PictureBox>(Window(), "imgGamePicture").HasPicture());
 }
 
 } // namespace
