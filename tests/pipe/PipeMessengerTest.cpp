@@ -1,113 +1,12 @@
-#include "pipe/PipeMessenger.h"
+#include "tests/pipe/PipeFixture.h"
 
-#include "platform/NumberedError.h"
-#include "platform/UserFolders.h"
-#include "tests/support/Testing.h"
-
-#include <QDir>
 #include <QTimer>
 
-#include <csignal>
-#include <future>
-#include <sys/wait.h>
-#include <unistd.h>
-
-namespace mirabo {
+namespace mirabo::test {
 namespace {
 
-using namespace std::chrono_literals;
 using platform::MessageSocket;
 using testing::ElementsAre;
-
-constexpr char Name[] = "Test#Pipe";
-
-struct Answer
-{
-    PipeResult Result;
-    QByteArray Bytes;
-
-    bool operator==(const Answer&) const = default;
-    friend void PrintTo(const Answer& answer, std::ostream* out)
-    {
-        *out << int(answer.Result) << ' ' << answer.Bytes.toStdString();
-    }
-};
-
-QString FailureOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const NumberedError& error) {
-        EXPECT_EQ(error.Source(), "PipeMessenger");
-        return QString::number(error.Number(), 16) + ' ' + error.Description();
-    }
-    return {};
-}
-
-/// A client blocks, so it gets a thread of its own while this one serves.
-template <typename Action>
-auto WhileServing(Action action)
-{
-    auto future = std::async(std::launch::async, action);
-    if (!test::Eventually([&] { return future.wait_for(0s) == std::future_status::ready; }))
-        qFatal("The client hangs");
-    return future.get();
-}
-
-Answer Call(const QByteArray& request, qsizetype room = 16, int timeout = PipeMessenger::WaitForever)
-{
-    return WhileServing([&] {
-        PipeMessenger client;
-        client.SetPipeName(Name);
-        client.SetTimeout(timeout);
-        QByteArray response(room, '.');
-        const PipeResult result = client.PipeCall(request, response);
-        return Answer{result, response};
-    });
-}
-
-MessageSocket RawClient()
-{
-    MessageSocket socket;
-    EXPECT_EQ(WhileServing([&] { return socket.Connect(Name, -1ms); }), PipeResult::Success);
-    return socket;
-}
-
-/// A server that answers in capitals and notes its signals.
-class Pipe : public testing::Test
-{
-protected:
-    Pipe()
-    {
-        Server->SetPipeName(Name);
-        QObject::connect(Server.get(), &PipeMessenger::Connected,
-                         [this](int pipe) { Events << QString("connected %1").arg(pipe); });
-        QObject::connect(Server.get(), &PipeMessenger::Called,
-                         [this](int pipe, const QByteArray& request, QByteArray& response) {
-                             Events << QString("called %1 %2").arg(pipe).arg(request);
-                             response += request.toUpper();
-                         });
-        QObject::connect(Server.get(), &PipeMessenger::Disconnected,
-                         [this](int pipe, DisconnectReason reason, PipeResult error) {
-                             Events << QString("dropped %1 %2 %3").arg(pipe).arg(int(reason)).arg(int(error));
-                         });
-    }
-
-    QStringList TakeEvents(qsizetype count)
-    {
-        EXPECT_TRUE(test::Eventually([&] { return Events.size() >= count; }));
-        return std::exchange(Events, {});
-    }
-
-    void ExpectServing()
-    {
-        EXPECT_EQ(Call("ok"), (Answer{PipeResult::Success, "OK"}));
-        EXPECT_THAT(TakeEvents(3), ElementsAre("connected 0", "called 0 ok", "dropped 0 2 109"));
-    }
-
-    QStringList Events;
-    std::unique_ptr<PipeMessenger> Server = std::make_unique<PipeMessenger>();
-};
 
 TEST(PipeProperties, AreCheckedSavedAndLoaded)
 {
@@ -267,39 +166,6 @@ TEST_F(Pipe, OnlyMultiPollServesSeveralRequestsOfOneClientInOnePoll)
     }
 }
 
-TEST_F(Pipe, MisbehavingClientsNeverStopTheServer)
-{
-    Server->Listen();
-    RawClient().Close();
-    EXPECT_THAT(TakeEvents(2), ElementsAre("connected 0", "dropped 0 2 109"));
-
-    MessageSocket client = RawClient();
-    client.Send("");
-    EXPECT_THAT(TakeEvents(2), ElementsAre("connected 0", "called 0 "));
-    QByteArray answer = "old";
-    EXPECT_EQ(client.Receive(answer, 8), PipeResult::Success);
-    EXPECT_EQ(answer, QByteArray());
-
-    client.Send("bye");
-    client.Close();
-    EXPECT_THAT(TakeEvents(2), ElementsAre("called 0 bye", "dropped 0 7 109"));
-    ExpectServing();
-}
-
-TEST_F(Pipe, ClientThatReadsNothingIsDroppedInsteadOfAwaited)
-{
-    Server->SetMaxRequest(PipeMessenger::LargestMessage);
-    Server->SetMaxResponse(PipeMessenger::LargestMessage);
-    Server->Listen();
-    MessageSocket client = RawClient();
-    WhileServing([&] {
-        while (client.Send(QByteArray(PipeMessenger::LargestMessage, 'x')) == PipeResult::Success) {
-        }
-    });
-    EXPECT_EQ(TakeEvents(1).last(), "dropped 0 5 0");
-    ExpectServing();
-}
-
 TEST_F(Pipe, HandlerMayRunAnEventLoopWithoutBeingEnteredAgain)
 {
     Server->SetMaxClients(2);
@@ -351,56 +217,5 @@ TEST_F(Pipe, HandlerMayRestartOrDeleteTheServer)
     EXPECT_EQ(Call("x").Result, PipeResult::NobodyListens);
 }
 
-TEST_F(Pipe, RemainsOfAKilledServerMeanThatNobodyListens)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        platform::MessageListener listener;
-        listener.Open(Name, 0ms);
-        listener.Admit();
-        ::raise(SIGKILL);
-    }
-    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
-    ASSERT_TRUE(QFileInfo::exists(QDir(platform::RuntimeFolder()).filePath(Name)));
-    EXPECT_EQ(Call("x").Result, PipeResult::NobodyListens);
-    EXPECT_EQ(Server->OpenPipe(), PipeResult::TimedOut);
-    Server->Listen();
-    ExpectServing();
-}
-
-TEST_F(Pipe, NamesStayInTheRuntimeFolderAndCallsOnThisComputer)
-{
-    Server->SetPipeName("../outside");
-    Server->Listen();
-    EXPECT_FALSE(QFileInfo::exists(platform::RuntimeFolder() + "/../outside"));
-
-    PipeMessenger client;
-    client.SetPipeName("../outside");
-    client.SetServer("another-computer");
-    QByteArray response(2, 0);
-    EXPECT_EQ(client.PipeCall("x", response), PipeResult::ServerUnreachable);
-    client.SetServer(".");
-    client.SetPipeName(QString(200, 'n'));
-    EXPECT_EQ(client.PipeCall("x", response), PipeResult::InvalidName);
-}
-
-TEST_F(Pipe, AnotherUserWhoReachesTheSocketIsTurnedAway)
-{
-    constexpr uid_t Nobody = 65534;
-    Server->Listen();
-    MessageSocket client;
-
-    // The connection is made as this user, and accepted as another.
-    ASSERT_EQ(client.Connect(Name, 0ms), PipeResult::Success);
-    client.Send("secret");
-    if (::seteuid(Nobody) != 0)
-        GTEST_SKIP() << "Only root can act as two users";
-    QByteArray answer;
-    const PipeResult result = WhileServing([&] { return client.Receive(answer, 8); });
-    ASSERT_EQ(::seteuid(0), 0);
-    EXPECT_EQ(result, PipeResult::BrokenPipe);
-    ExpectServing();
-}
-
 } // namespace
-} // namespace mirabo
+} // namespace mirabo::test
