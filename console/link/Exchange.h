@@ -32,7 +32,7 @@ enum class Outcome {
 using EventSet = std::bitset<256>;
 
 /// All that an exchange needs from the connection that carries it. `CardLink` is the carrier; it answers these
-/// privately, so only exchanges reach them.
+/// privately, so they stay out of its own interface, and only exchanges call them.
 class ExchangeCarrier
 {
 public:
