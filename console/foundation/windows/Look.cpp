@@ -60,6 +60,8 @@ void ApplyLook()
         palette.setColor(QPalette::Disabled, role, faded);
     }
     palette.setColor(QPalette::Disabled, QPalette::Base, face);
+    // A disabled slider's groove is drawn in the highlight, and has to look as still as it is.
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, faded);
 
     QApplication::setStyle(new ConsoleStyle);
     QApplication::setPalette(palette);
