@@ -28,8 +28,10 @@ QString ReadOrWriteDefault(clsIniFile& file, const QString& section, const QStri
 /// that it is used in, which the next start leaves as it is.
 QString ReadUpdateUrl(clsIniFile& file, const QString& key, const QString& defaultFolder)
 {
+    // The file trims blanks at the ends of a value, so blanks between the slashes go too, or the next start would read
+    // another address.
     QString url = file.ReadParam("Update", key);
-    while (url.endsWith('/') || url.endsWith('\\'))
+    while (url.endsWith('/') || url.endsWith('\\') || url.endsWith(' '))
         url.chop(1);
     if (!url.startsWith("https://", Qt::CaseInsensitive))
         url = QString("https://%1/data/uploads/update/%2").arg(UpdateHost, defaultFolder);

@@ -201,12 +201,14 @@ TEST_F(IniFile, WhatTheConsoleNormalisesStaysAsItIs)
                                "https:///",
                                "http://a.invalid",
                                "",
-                               " https://a.invalid/ "};
+                               " https://a.invalid/ ",
+                               "https://a.invalid /",
+                               "https://a.invalid/ /"};
     for (const char* address : addresses) {
         SCOPED_TRACE(address);
         WriteFile(Path, QByteArray("[Update]\nURL=") + address + "\n[General]\nCBM Box Type=7\n");
         const Settings settings = LoadSettings(ScratchPath(), Prompts);
-        EXPECT_THAT(settings.UpdateUrl.toStdString(), testing::MatchesRegex("(https|HTTPS)://[^/].*[^/\\\\]"));
+        EXPECT_THAT(settings.UpdateUrl.toStdString(), testing::MatchesRegex("(https|HTTPS)://[^/].*[^/\\\\ ]"));
         const QString normalised = DecodeUtf16(ReadFile(Path));
         EXPECT_EQ(LoadSettings(ScratchPath(), Prompts).UpdateUrl, settings.UpdateUrl);
         EXPECT_EQ(DecodeUtf16(ReadFile(Path)), normalised);
