@@ -127,7 +127,8 @@ void Transfers::DownloadToChosenFolder()
     UseFolder(m_Services.State, [this] { DownloadFile({}, true); });
 }
 
-/// Whether every file arrived. Those that the user chose with Escape not to fetch are no failure.
+/// Whether every selected file arrived, which is what a file manager that a drag ended on is told. One that Escape kept
+/// from being fetched has not arrived. No file is skipped otherwise: a download replaces a file of the same name.
 bool Transfers::DownloadFile(QString folder, bool askFolder)
 {
     const QScopedValueRollback busy(m_Services.State.TransferBusy, true);
@@ -150,9 +151,7 @@ bool Transfers::DownloadFile(QString folder, bool askFolder)
 
     m_Cancelled = false;
     for (const BrowserItem& item : items) {
-        if (m_Cancelled)
-            break;
-        if (!cardFolder.RequireSameFolder() || !DownloadOne(item.Name, folder))
+        if (m_Cancelled || !cardFolder.RequireSameFolder() || !DownloadOne(item.Name, folder))
             return false;
         m_Browser.Deselect(item.Name);
     }

@@ -31,7 +31,7 @@ public:
 
     // The two ends of drag and drop, which no disabled menu entry keeps from happening at the wrong time.
     void UploadDroppedFile(QString path);
-    /// Whether every file arrived; the user has been told why not.
+    /// Whether every file arrived; the user has been told why not, unless it was Escape.
     bool DownloadDraggedFiles(const QString& folder);
 
 private:

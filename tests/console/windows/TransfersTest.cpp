@@ -158,6 +158,23 @@ TEST_F(Transferring, EscapeStopsAfterTheFileThatIsArriving)
     EXPECT_EQ(Grid().SelectedCount(), 2);
 }
 
+TEST_F(Transferring, ADragOutStoppedWithEscapeTellsTheFileManagerThatFilesAreMissing)
+{
+    const QString out = ScratchPath("out");
+    QDir().mkpath(out);
+    Connect();
+    Select("A.TAP");
+    Select("B.TAP", Qt::ControlModifier);
+    Card->StallTransferAfter(120);
+    WhenCardReceives(card::CMD_DOWNLOAD, [&] {
+        EXPECT_TRUE(Until([&] { return Find<QProgressBar>(Window(), "ProgressBar1").value() == 40; }));
+        QTest::keyClick(Window().windowHandle(), Qt::Key_Escape);
+        Card->ResumeTransfer();
+    });
+    EXPECT_FALSE(Find<DragOut>(Window(), "DragOut").SaveInto(out));
+    EXPECT_THAT(FilesIn(out), ElementsAre("A.TAP"));
+}
+
 TEST_F(Transferring, ABrokenTransferIsReportedAndKeepsTheOldFile)
 {
     QString old = WriteFile(ScratchPath("out/A.TAP"), "irreplaceable");
