@@ -83,6 +83,9 @@ TEST_F(Pipe, NamesStayInTheRuntimeFolderAndCallsOnThisComputer)
 TEST_F(Pipe, AnotherUserWhoReachesTheSocketIsTurnedAway)
 {
     constexpr uid_t Nobody = 65534;
+    // Only root can switch to another user and back; run as that other user, the switch would change nothing.
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "Only root can act as two users, and this test runs as user " << ::geteuid();
     Server->Listen();
     MessageSocket client;
 
@@ -90,7 +93,7 @@ TEST_F(Pipe, AnotherUserWhoReachesTheSocketIsTurnedAway)
     ASSERT_EQ(client.Connect(Name, 0ms), PipeResult::Success);
     client.Send("secret");
     if (::seteuid(Nobody) != 0)
-        GTEST_SKIP() << "Only root can act as two users";
+        GTEST_SKIP() << "This root may not act as another user";
     QByteArray answer;
     const PipeResult result = WhileServing([&] { return client.Receive(answer, 8); });
     ASSERT_EQ(::seteuid(0), 0);
