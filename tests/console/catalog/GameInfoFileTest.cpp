@@ -14,7 +14,7 @@ const QByteArray OtherLines = "Published:         1984\r\n"
                               "Genre:             (Unknown)\r\n"
                               "Players:           (Unknown)\r\n"
                               "Control:           (Unknown)\r\n"
-                              "Comment:           Part 2: one two three\r\n"
+                              "Comment:           Side B: one two three\r\n"
                               "Game Length:       (Unknown)\r\n"
                               "Pal/NTSC:          PAL\r\n";
 
@@ -31,7 +31,7 @@ GameInfoRecord Sample()
     info.Name = "Città";
     info.Published = "1984";
     info.Genre = BlankField;
-    info.Comment = "Part 2: one\r\ntwo\nthree";
+    info.Comment = "Side B: one\r\ntwo\nthree";
     info.PalNtsc = "PAL";
     return info;
 }
@@ -44,7 +44,7 @@ TEST(GameInfoFile, ANewFileHoldsJustTheBlockAndReadsBack)
 
     GameInfoRecord read;
     ASSERT_TRUE(ReadGameInfo(ScratchPath("new/folder/a.nfo"), read));
-    info.Comment = "Part 2: one two three";
+    info.Comment = "Side B: one two three";
     EXPECT_EQ(read, info);
 }
 
