@@ -14,6 +14,7 @@ CardConnection::CardConnection(CardLink& link, CardState& state, ListingState& l
         m_CardAddress = m_TriedAddress;
         m_UnreachableAddress.clear();
         ForgetFolder();
+        emit StateChanged(WindowState::Connected);
     });
     connect(&link, &CardLink::ConnectionFailed, this, [this] {
         if (std::exchange(m_UnreachableAddress, m_TriedAddress) != m_TriedAddress)
@@ -24,6 +25,7 @@ CardConnection::CardConnection(CardLink& link, CardState& state, ListingState& l
         m_State.CardFirmwareInfo.clear();
         // The path stays, for the catalog's record of what the card did before the link ended.
         ++m_State.FolderChanges;
+        emit StateChanged(WindowState::Disconnected);
     });
     connect(&link, &CardLink::FolderLeft, this, &CardConnection::ForgetFolder);
     FollowMessages();
@@ -60,7 +62,10 @@ void CardConnection::FollowMessages()
         m_State.TapeMounted = false;
         m_State.GrabInProgress = false;
     };
-    m_Link.OnEvent(EV_TAPE_EJECTED, this, emptyDeck);
+    m_Link.OnEvent(EV_TAPE_EJECTED, this, [this, emptyDeck] {
+        emptyDeck();
+        emit StateChanged(WindowState::TapeEjected);
+    });
     m_Link.OnEvent(EV_RESETDONE, this, [this, emptyDeck] {
         m_State.CardConnected = true;
         emptyDeck();
@@ -68,6 +73,7 @@ void CardConnection::FollowMessages()
     m_Link.OnEvent(EV_SDMOUNT_OK, this, [this] {
         m_State.SdCardPresent = true;
         ForgetFolder();
+        emit StateChanged(WindowState::SdMounted);
     });
     m_Link.OnEvent(EV_SDREMOVED, this, [this, emptyDeck] {
         m_State.SdCardPresent = false;
@@ -77,6 +83,7 @@ void CardConnection::FollowMessages()
         ForgetFolder();
         // The tape went with the SD card, and no button is left that could eject it.
         emptyDeck();
+        emit StateChanged(WindowState::SdRemoved);
     });
 
     m_Link.Subscribe<CurrentDirectory>(this, [this](const CurrentDirectory& folder) {

@@ -2,11 +2,11 @@
 
 #include "console/link/CardDiscovery.h"
 #include "console/link/CardLink.h"
+#include "console/link/WindowState.h"
 
 namespace mirabo {
 
 /// Connects the link to the card that announces itself, and keeps the card state in step with what that card says.
-/// Create it before the link's other subscribers, so that they find the state up to date.
 class CardConnection : public QObject
 {
     Q_OBJECT
@@ -21,6 +21,8 @@ signals:
     void CardFound(const QString& nameAndAddress);
     /// Once for an address, however often the card goes on to announce itself.
     void CardUnreachable(const QString& address);
+    /// The link or the card has entered that state, and the card state says so already.
+    void StateChanged(mirabo::WindowState state);
 
 private:
     void FollowAnnouncement(const CardAnnouncement& announcement);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/link/CardLink.h"
-#include "console/windows/WindowState.h"
+#include "console/link/WindowState.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "console/link/WindowState.h"
 #include "console/windows/BrowserPanel.h"
-#include "console/windows/WindowState.h"
 
 namespace mirabo {
 

@@ -12,7 +12,7 @@ Console::Console(Prompts& prompts, const LinkOptions& options, DriveLister listD
     , m_Link(options, m_Pump)
     , m_Connection(m_Link, m_State, m_Listing)
     , m_Services{m_DataFolder, m_Settings, m_State, m_Listing, m_Link, m_Pump, prompts}
-    , m_Window(m_Services, std::move(listDrives))
+    , m_Window(m_Services, m_Connection, std::move(listDrives))
     , m_LaunchRequests(m_Services, m_Window, m_Window)
     , m_ErrorBoxes(m_Services, this)
     , m_Notifier(m_Link, m_Settings)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "console/foundation/windows/Pictures.h"
+#include "console/link/WindowState.h"
 #include "console/windows/Services.h"
-#include "console/windows/WindowState.h"
 
 #include <QGroupBox>
 #include <QHash>

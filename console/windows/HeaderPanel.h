@@ -1,7 +1,7 @@
 #pragma once
 
+#include "console/link/WindowState.h"
 #include "console/windows/Services.h"
-#include "console/windows/WindowState.h"
 
 #include <QWidget>
 

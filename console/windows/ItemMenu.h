@@ -1,7 +1,7 @@
 #pragma once
 
+#include "console/link/WindowState.h"
 #include "console/windows/Browser.h"
-#include "console/windows/WindowState.h"
 
 class QMenu;
 

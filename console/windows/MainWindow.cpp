@@ -16,7 +16,7 @@
 
 namespace mirabo {
 
-MainWindow::MainWindow(const Services& services, DriveLister listDrives)
+MainWindow::MainWindow(const Services& services, CardConnection& connection, DriveLister listDrives)
     : m_Services(services)
     , m_Contents(new QWidget(this))
     , m_Header(new HeaderPanel(services, m_Contents))
@@ -36,14 +36,14 @@ MainWindow::MainWindow(const Services& services, DriveLister listDrives)
     , m_DragOut(new DragOut(m_BrowserPanel->Grid(),
                             [this](const QString& folder) { return m_Transfers.DownloadDraggedFiles(folder); }))
     , m_Keys(*this, m_Browser, m_Menu, *m_DeckPanel)
-    , m_States(services.Link, {.Transport = m_Deck,
-                               .Menu = m_Menu,
-                               .Browser = *m_BrowserPanel,
-                               .Folders = m_Browser,
-                               .Deck = *m_DeckPanel,
-                               .Activity = *m_Activity,
-                               .GameInfo = *m_GameInfo,
-                               .Header = *m_Header})
+    , m_States(connection, {.Transport = m_Deck,
+                            .Menu = m_Menu,
+                            .Browser = *m_BrowserPanel,
+                            .Folders = m_Browser,
+                            .Deck = *m_DeckPanel,
+                            .Activity = *m_Activity,
+                            .GameInfo = *m_GameInfo,
+                            .Header = *m_Header})
 {
     setObjectName("Form1");
     LayOut();

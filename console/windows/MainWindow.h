@@ -15,6 +15,7 @@
 
 namespace mirabo {
 
+class CardConnection;
 class HeaderPanel;
 
 /// Assembles the panels and the classes that work behind them. Its public operations only forward to those.
@@ -23,7 +24,7 @@ class MainWindow : public QWidget, public CardAccess
     Q_OBJECT
 
 public:
-    MainWindow(const Services& services, DriveLister listDrives);
+    MainWindow(const Services& services, CardConnection& connection, DriveLister listDrives);
 
     /// Shows the window, opens the catalog and starts the update check.
     void Open();

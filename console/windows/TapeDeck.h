@@ -1,9 +1,9 @@
 #pragma once
 
 #include "console/link/CardAccess.h"
+#include "console/link/WindowState.h"
 #include "console/windows/DeckPanel.h"
 #include "console/windows/GrabDialog.h"
-#include "console/windows/WindowState.h"
 
 namespace mirabo {
 

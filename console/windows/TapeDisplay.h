@@ -3,7 +3,7 @@
 #include "console/link/CardAccess.h"
 #include "console/link/CardLink.h"
 #include "console/link/TapeIndex.h"
-#include "console/windows/WindowState.h"
+#include "console/link/WindowState.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "console/windows/WindowStates.h"
 
 #include "console/catalog/windows/GameInfoPanel.h"
-#include "console/link/CardLink.h"
+#include "console/link/CardConnection.h"
 #include "console/windows/ActivityPanel.h"
 #include "console/windows/Browser.h"
 #include "console/windows/HeaderPanel.h"
@@ -10,17 +10,10 @@
 
 namespace mirabo {
 
-WindowStates::WindowStates(CardLink& link, const Panels& panels)
+WindowStates::WindowStates(CardConnection& connection, const Panels& panels)
     : m_Panels(panels)
 {
-    constexpr std::pair<EventCode, WindowState> EventStates[] = {{EV_TAPE_EJECTED, WindowState::TapeEjected},
-                                                                 {EV_SDREMOVED, WindowState::SdRemoved},
-                                                                 {EV_SDMOUNT_OK, WindowState::SdMounted}};
-
-    connect(&link, &CardLink::Connected, this, [this] { Enter(WindowState::Connected); });
-    connect(&link, &CardLink::Disconnected, this, [this] { Enter(WindowState::Disconnected); });
-    for (const auto& [event, state] : EventStates)
-        link.OnEvent(event, this, [this, state] { Enter(state); });
+    connect(&connection, &CardConnection::StateChanged, this, &WindowStates::Enter);
 }
 
 /// Every state goes through the panels in one order, from the deck's keys to the header.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/windows/WindowState.h"
+#include "console/link/WindowState.h"
 
 #include <QObject>
 
@@ -9,15 +9,14 @@ namespace mirabo {
 class ActivityPanel;
 class Browser;
 class BrowserPanel;
-class CardLink;
+class CardConnection;
 class DeckPanel;
 class GameInfoPanel;
 class HeaderPanel;
 class ItemMenu;
 class TapeDeck;
 
-/// Puts the main window into the state that the link or the card has just entered, in one place and one order.
-/// The card state behind it is CardConnection's to keep, and is up to date by then.
+/// Puts the main window into the state that the link or the card has just entered, every panel in one order.
 class WindowStates : public QObject
 {
     Q_OBJECT
@@ -35,7 +34,7 @@ public:
         HeaderPanel& Header;
     };
 
-    WindowStates(CardLink& link, const Panels& panels);
+    WindowStates(CardConnection& connection, const Panels& panels);
 
 private:
     void Enter(WindowState state);

@@ -2,7 +2,7 @@
 
 namespace mirabo {
 
-/// What the main window shows after a change of the link, the SD card or the deck, each panel in its own controls.
+/// A change of the link, the SD card or the deck, which the main window shows with each panel in its own controls.
 enum class WindowState {
     TapeEjected,
     SdRemoved,

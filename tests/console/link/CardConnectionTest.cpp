@@ -1,0 +1,89 @@
+#include "console/link/CardConnection.h"
+
+#include "console/foundation/EventPump.h"
+#include "tests/support/Testing.h"
+#include "tests/support/card/SimulatedCard.h"
+
+namespace mirabo::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+QString NameOf(WindowState state)
+{
+    switch (state) {
+    case WindowState::TapeEjected:
+        return "TapeEjected";
+    case WindowState::SdRemoved:
+        return "SdRemoved";
+    case WindowState::SdMounted:
+        return "SdMounted";
+    case WindowState::Disconnected:
+        return "Disconnected";
+    case WindowState::Connected:
+        return "Connected";
+    }
+    return "?";
+}
+
+/// A link to a card that is still resetting. What each state finds of the card state is written down as "SdRemoved
+/// ready sd tape firmware", naming only what is true.
+class Connection : public testing::Test
+{
+protected:
+    Connection()
+    {
+        QObject::connect(&Made, &CardConnection::StateChanged, &Made, [this](WindowState state) {
+            QString told = NameOf(state);
+            for (const auto& [name, value] : {std::pair{" ready", State.CardConnected},
+                                              {" sd", State.SdCardPresent},
+                                              {" tape", State.TapeMounted},
+                                              {" firmware", !State.CardFirmwareInfo.isEmpty()}}) {
+                if (value)
+                    told += name;
+            }
+            Told.append(told);
+        });
+    }
+
+    /// Until the connection has told that many states in all.
+    [[nodiscard]] bool UntilTold(qsizetype count)
+    {
+        return Eventually([&] { return Told.size() >= count; });
+    }
+
+    SimulatedCard Card{{.SdFolder = ScratchPath(), .ReadyOnConnection = false}};
+    EventPump Pump;
+    CardLink Link{{.CommandPort = Card.CommandPort(), .AnswerTimeout = 60s, .StallTimeout = 60s}, Pump};
+    CardState State;
+    ListingState Listing;
+    CardConnection Made{Link, State, Listing};
+    QStringList Told;
+};
+
+TEST_F(Connection, EachStateIsToldOnceTheCardStateHasCaughtUp)
+{
+    Link.Connect(QHostAddress::LocalHost);
+    ASSERT_TRUE(UntilTold(1));
+
+    Card.FinishReset();
+    ASSERT_TRUE(UntilTold(2));
+
+    // The deck, not the connection, knows when a tape goes in.
+    State.TapeMounted = true;
+    Card.SendEvent(card::EV_TAPE_EJECTED);
+    ASSERT_TRUE(UntilTold(3));
+
+    State.TapeMounted = true;
+    Card.SendEvent(card::EV_SDREMOVED);
+    ASSERT_TRUE(UntilTold(4));
+
+    Card.DropLink();
+    ASSERT_TRUE(UntilTold(5));
+
+    EXPECT_EQ(Told, QStringList({"Connected", "SdMounted ready sd firmware", "TapeEjected ready sd firmware",
+                                 "SdRemoved ready firmware", "Disconnected"}));
+}
+
+} // namespace
+} // namespace mirabo::test
