@@ -25,10 +25,7 @@ void WindowStates::Enter(WindowState state)
     m_Panels.Folders.Show(state);
     m_Panels.Deck.Show(state);
     m_Panels.Activity.Show(state);
-    if (state == WindowState::Disconnected) {
-        m_Panels.GameInfo.ClearGamePicture();
-        m_Panels.GameInfo.ClearGameInfo();
-    }
+    m_Panels.GameInfo.Show(state);
     m_Panels.Header.Show(state);
 }
 

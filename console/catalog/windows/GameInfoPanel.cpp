@@ -203,6 +203,14 @@ void GameInfoPanel::ClearGamePicture()
     m_Picture->Clear();
 }
 
+void GameInfoPanel::Show(WindowState state)
+{
+    if (state == WindowState::Disconnected) {
+        ClearGamePicture();
+        ClearGameInfo();
+    }
+}
+
 const QPixmap& GameInfoPanel::GamePicture() const
 {
     return m_Picture->Bitmap();

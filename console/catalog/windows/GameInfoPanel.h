@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/catalog/GameInfoFile.h"
+#include "console/link/WindowState.h"
 
 #include <QWidget>
 
@@ -37,6 +38,8 @@ public:
     /// Clears the fields and the manual icon, but not the picture.
     void ClearGameInfo();
     void ClearGamePicture();
+    /// Without a link nothing is known of the item that was shown.
+    void Show(WindowState state);
 
     /// Null when there is none.
     const QPixmap& GamePicture() const;
