@@ -187,17 +187,17 @@ bool MainWindow::UploadFile(QString& path, bool showDialog, bool fastTurbo)
 
 void MainWindow::SetTapeStatus(TapeStatus status)
 {
-    m_DeckPanel->Display().SetTapeStatus(status);
+    m_Deck.SetTapeStatus(status);
 }
 
 void MainWindow::CrippleContextMenu(bool cripple)
 {
-    m_Menu.CrippleContextMenu(cripple);
+    m_States.CrippleContextMenu(cripple);
 }
 
 void MainWindow::BlockNavigation(bool block)
 {
-    m_BrowserPanel->BlockNavigation(block);
+    m_States.BlockNavigation(block);
 }
 
 void MainWindow::LockWindow()

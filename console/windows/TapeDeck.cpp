@@ -43,16 +43,16 @@ void TapeDeck::OnEvent(EventCode event)
         m_Transport.PlayEnabled = m_Transport.FfwdEnabled = m_Transport.RewindEnabled = true;
         m_Transport.IndexEnabled = m_Transport.EjectEnabled = true;
         m_Transport.StopEnabled = false;
-        m_Card.BlockNavigation(false);
-        m_Card.SetTapeStatus(TapeStatus::Stop);
+        emit BlockNavigationRequested(false);
+        SetTapeStatus(TapeStatus::Stop);
         break;
     case EV_GRABSTART:
-        m_Card.SetTapeStatus(TapeStatus::Record);
+        SetTapeStatus(TapeStatus::Record);
         break;
     case EV_GRABEND:
         m_Transport.StopEnabled = false;
         m_Transport.EjectEnabled = true;
-        m_Card.SetTapeStatus(TapeStatus::Stop);
+        SetTapeStatus(TapeStatus::Stop);
         break;
     case EV_NDX_SENT:
         m_Transport.FfwdEnabled = m_Transport.RewindEnabled = m_Transport.IndexEnabled = true;
@@ -176,11 +176,16 @@ bool TapeDeck::MountFileByName(const QByteArray& oemName)
     m_Panel.Display().ShowCassette();
     m_Transport.PlayEnabled = m_Transport.EjectEnabled = true;
     m_Transport.StopEnabled = m_Transport.RecordEnabled = false;
-    m_Card.CrippleContextMenu(true);
+    emit CrippleContextMenuRequested(true);
     m_Services.State.TapeMounted = true;
-    m_Card.SetTapeStatus(TapeStatus::Stop);
+    SetTapeStatus(TapeStatus::Stop);
     LightButtons();
     return true;
+}
+
+void TapeDeck::SetTapeStatus(TapeStatus status)
+{
+    m_Panel.Display().SetTapeStatus(status);
 }
 
 void TapeDeck::StartMoving(Command command, TapeStatus status)
@@ -191,8 +196,8 @@ void TapeDeck::StartMoving(Command command, TapeStatus status)
         exchange.LinkEnded())
         return;
     m_Transport = {.RecordEnabled = m_Transport.RecordEnabled && command != CMD_PLAY, .StopEnabled = true};
-    m_Card.BlockNavigation(true);
-    m_Card.SetTapeStatus(status);
+    emit BlockNavigationRequested(true);
+    SetTapeStatus(status);
 }
 
 void TapeDeck::TapeStop()
@@ -204,14 +209,14 @@ void TapeDeck::TapeStop()
     if (m_Services.State.TapeMounted)
         m_Transport.PlayEnabled = m_Transport.FfwdEnabled = m_Transport.RewindEnabled = m_Transport.IndexEnabled = true;
     m_Transport.EjectEnabled = true;
-    m_Card.BlockNavigation(false);
-    m_Card.SetTapeStatus(TapeStatus::Stop);
+    emit BlockNavigationRequested(false);
+    SetTapeStatus(TapeStatus::Stop);
 }
 
 void TapeDeck::TapeEject()
 {
     m_Services.Link.SendCommandWithTimeout(CMD_EJECT);
-    m_Card.SetTapeStatus(TapeStatus::Eject);
+    SetTapeStatus(TapeStatus::Eject);
 }
 
 void TapeDeck::ResetCounter()
@@ -241,8 +246,8 @@ void TapeDeck::ShowGrabDialog()
         m_Transport.RecordEnabled = false;
         m_Transport.StopEnabled = true;
         m_Services.State.GrabInProgress = true;
-        m_Card.CrippleContextMenu(true);
-        m_Card.BlockNavigation(true);
+        emit CrippleContextMenuRequested(true);
+        emit BlockNavigationRequested(true);
         m_Panel.Display().ShowCassette();
     });
     {

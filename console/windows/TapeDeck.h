@@ -16,8 +16,15 @@ public:
     TapeDeck(const Services& services, CardAccess& card, DeckPanel& panel);
 
     bool MountFileByName(const QByteArray& oemName);
+    /// The symbol beside the counter.
+    void SetTapeStatus(TapeStatus status);
     /// Allows the buttons that make sense in that state, and lights them.
     void Show(WindowState state);
+
+signals:
+    // The menu and the navigation belong to the window's states, which carry these out.
+    void CrippleContextMenuRequested(bool cripple);
+    void BlockNavigationRequested(bool block);
 
 private:
     struct Transport

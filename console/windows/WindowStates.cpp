@@ -14,6 +14,18 @@ WindowStates::WindowStates(CardConnection& connection, const Panels& panels)
     : m_Panels(panels)
 {
     connect(&connection, &CardConnection::StateChanged, this, &WindowStates::Enter);
+    connect(&panels.Transport, &TapeDeck::CrippleContextMenuRequested, this, &WindowStates::CrippleContextMenu);
+    connect(&panels.Transport, &TapeDeck::BlockNavigationRequested, this, &WindowStates::BlockNavigation);
+}
+
+void WindowStates::CrippleContextMenu(bool cripple)
+{
+    m_Panels.Menu.CrippleContextMenu(cripple);
+}
+
+void WindowStates::BlockNavigation(bool block)
+{
+    m_Panels.Browser.BlockNavigation(block);
 }
 
 /// Every state goes through the panels in one order, from the deck's keys to the header.

@@ -36,6 +36,10 @@ public:
 
     WindowStates(CardConnection& connection, const Panels& panels);
 
+    // The deck asks for these too, and they last until the next state.
+    void CrippleContextMenu(bool cripple);
+    void BlockNavigation(bool block);
+
 private:
     void Enter(WindowState state);
 
