@@ -36,14 +36,14 @@ MainWindow::MainWindow(const Services& services, CardConnection& connection, Dri
     , m_DragOut(new DragOut(m_BrowserPanel->Grid(),
                             [this](const QString& folder) { return m_Transfers.DownloadDraggedFiles(folder); }))
     , m_Keys(*this, m_Browser, m_Menu, *m_DeckPanel)
-    , m_States(connection, {.Transport = m_Deck,
-                            .Menu = m_Menu,
-                            .Browser = *m_BrowserPanel,
-                            .Folders = m_Browser,
-                            .Deck = *m_DeckPanel,
-                            .Activity = *m_Activity,
-                            .GameInfo = *m_GameInfo,
-                            .Header = *m_Header})
+    , m_States(connection, {.TapeDeck = m_Deck,
+                            .ItemMenu = m_Menu,
+                            .BrowserPanel = *m_BrowserPanel,
+                            .Browser = m_Browser,
+                            .DeckPanel = *m_DeckPanel,
+                            .ActivityPanel = *m_Activity,
+                            .GameInfoPanel = *m_GameInfo,
+                            .HeaderPanel = *m_Header})
 {
     setObjectName("Form1");
     LayOut();

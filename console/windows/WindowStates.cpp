@@ -14,31 +14,31 @@ WindowStates::WindowStates(CardConnection& connection, const Panels& panels)
     : m_Panels(panels)
 {
     connect(&connection, &CardConnection::StateChanged, this, &WindowStates::Enter);
-    connect(&panels.Transport, &TapeDeck::CrippleContextMenuRequested, this, &WindowStates::CrippleContextMenu);
-    connect(&panels.Transport, &TapeDeck::BlockNavigationRequested, this, &WindowStates::BlockNavigation);
+    connect(&panels.TapeDeck, &TapeDeck::CrippleContextMenuRequested, this, &WindowStates::CrippleContextMenu);
+    connect(&panels.TapeDeck, &TapeDeck::BlockNavigationRequested, this, &WindowStates::BlockNavigation);
 }
 
 void WindowStates::CrippleContextMenu(bool cripple)
 {
-    m_Panels.Menu.CrippleContextMenu(cripple);
+    m_Panels.ItemMenu.CrippleContextMenu(cripple);
 }
 
 void WindowStates::BlockNavigation(bool block)
 {
-    m_Panels.Browser.BlockNavigation(block);
+    m_Panels.BrowserPanel.BlockNavigation(block);
 }
 
 /// Every state goes through the panels in one order, from the deck's keys to the header.
 void WindowStates::Enter(WindowState state)
 {
-    m_Panels.Transport.Show(state);
-    m_Panels.Menu.Show(state);
+    m_Panels.TapeDeck.Show(state);
+    m_Panels.ItemMenu.Show(state);
+    m_Panels.BrowserPanel.Show(state);
     m_Panels.Browser.Show(state);
-    m_Panels.Folders.Show(state);
-    m_Panels.Deck.Show(state);
-    m_Panels.Activity.Show(state);
-    m_Panels.GameInfo.Show(state);
-    m_Panels.Header.Show(state);
+    m_Panels.DeckPanel.Show(state);
+    m_Panels.ActivityPanel.Show(state);
+    m_Panels.GameInfoPanel.Show(state);
+    m_Panels.HeaderPanel.Show(state);
 }
 
 } // namespace mirabo

@@ -17,6 +17,7 @@ class ItemMenu;
 class TapeDeck;
 
 /// Puts the main window into the state that the link or the card has just entered, every panel in one order.
+/// It alone enables the menu's entries for files and the navigation between folders.
 class WindowStates : public QObject
 {
     Q_OBJECT
@@ -24,14 +25,14 @@ class WindowStates : public QObject
 public:
     struct Panels
     {
-        TapeDeck& Transport;
-        ItemMenu& Menu;
-        BrowserPanel& Browser;
-        mirabo::Browser& Folders;
-        DeckPanel& Deck;
-        ActivityPanel& Activity;
-        GameInfoPanel& GameInfo;
-        HeaderPanel& Header;
+        mirabo::TapeDeck& TapeDeck;
+        mirabo::ItemMenu& ItemMenu;
+        mirabo::BrowserPanel& BrowserPanel;
+        mirabo::Browser& Browser;
+        mirabo::DeckPanel& DeckPanel;
+        mirabo::ActivityPanel& ActivityPanel;
+        mirabo::GameInfoPanel& GameInfoPanel;
+        mirabo::HeaderPanel& HeaderPanel;
     };
 
     WindowStates(CardConnection& connection, const Panels& panels);
