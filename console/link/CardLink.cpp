@@ -49,7 +49,7 @@ void CardLink::Close()
     m_Parser = {};
     m_EventsSinceCommand.reset();
     for (Exchange* exchange : std::as_const(m_Exchanges))
-        exchange->TakeLinkEnd();
+        exchange->TakeLinkEnd(LinkKey());
 
     SetIndexing(false);
     if (wasConnected)
@@ -105,11 +105,12 @@ void CardLink::OnResult(ResultCode code)
     emit LogMessage(GetLangString(TextId::ResultLog) + GetResultName(code, true));
 
     // The card answers in order. An answer that no command waits for may end a longer operation.
-    if (const auto asker = std::ranges::find_if(m_Exchanges, &Exchange::AwaitsResult); asker != m_Exchanges.end()) {
-        (*asker)->TakeResult(code);
+    const auto awaits = [](const Exchange* exchange) { return exchange->AwaitsResult(LinkKey()); };
+    if (const auto asker = std::ranges::find_if(m_Exchanges, awaits); asker != m_Exchanges.end()) {
+        (*asker)->TakeResult(LinkKey(), code);
     } else {
         for (Exchange* exchange : std::as_const(m_Exchanges))
-            exchange->TakeLaterResult(code);
+            exchange->TakeLaterResult(LinkKey(), code);
     }
     if (code != OK)
         SetIndexing(false);
@@ -123,7 +124,7 @@ void CardLink::OnEventLine(EventCode code)
     EventSet event;
     event.set(code);
     for (Exchange* exchange : std::as_const(m_Exchanges))
-        exchange->TakeEvents(event);
+        exchange->TakeEvents(LinkKey(), event);
 
     if (code == EV_NDX_START)
         SetIndexing(true);
@@ -153,21 +154,42 @@ ResultCode CardLink::WaitForEvent(EventCode event)
 
 ResultCode CardLink::WaitForEventWithTimeout(const QList<EventCode>& events)
 {
-    Exchange exchange(*this);
-    exchange.TakeEvents(m_EventsSinceCommand);
-    return exchange.AwaitEvent(events) ? OK : ERR_TIMEOUT;
+    return Exchange(*this).AwaitEventSinceCommand(events) ? OK : ERR_TIMEOUT;
+}
+
+ExchangeCarrier& CarrierOf(CardLink& link, CarrierKey)
+{
+    return link;
+}
+
+void CardLink::Listen(const QObject* context, std::function<void(const CardMessage&)> handler)
+{
+    connect(this, &CardLink::MessageReceived, context, std::move(handler));
 }
 
 bool CardLink::Write(const Exchange& sender, const QByteArray& frame)
 {
     if (std::ranges::any_of(m_Exchanges,
-                            [&](const Exchange* other) { return other != &sender && other->ReservesLink(); }))
+                            [&](const Exchange* other) { return other != &sender && other->ReservesLink(LinkKey()); }))
         return false;
 
     m_EventsSinceCommand.reset();
     m_Socket.write(frame);
     m_Socket.flush();
     return true;
+}
+
+bool CardLink::WriteFileData(const Exchange& sender, const QByteArray& bytes)
+{
+    if (!sender.ReservesLink(LinkKey()))
+        return false;
+    m_Socket.write(bytes);
+    return true;
+}
+
+void CardLink::OnBytesWritten(const QObject* context, std::function<void()> handler)
+{
+    connect(&m_Socket, &QTcpSocket::bytesWritten, context, [handler = std::move(handler)] { handler(); });
 }
 
 } // namespace mirabo

@@ -21,9 +21,9 @@ struct LinkOptions
     std::chrono::milliseconds StallTimeout = std::chrono::seconds(30);
 };
 
-/// The one TCP connection to the card. It publishes what the card says as typed messages, and offers the blocking
-/// waits. Subscribers only take note: whatever needs the card in turn belongs in a timer or a queued call.
-class CardLink : public QObject, public ExchangeCarrier
+/// The one TCP connection to the card. It publishes what the card says as typed messages, and carries the exchanges
+/// that wait for it. Subscribers only take note: whatever needs the card in turn belongs in a timer or a queued call.
+class CardLink : public QObject, private ExchangeCarrier
 {
     Q_OBJECT
 
@@ -85,15 +85,21 @@ signals:
 private:
     enum class Phase { Closed, Connecting, Connected };
 
-    CardLink& Link() override { return *this; }
+    // The carrier's side, which only an exchange can reach.
+    friend ExchangeCarrier& CarrierOf(CardLink& link, CarrierKey key);
+    void Listen(const QObject* context, std::function<void(const CardMessage&)> handler) override;
+    void BreakOff() override { Close(); }
     const EventPump& Pump() const override { return m_Pump; }
     std::chrono::milliseconds AnswerTimeout() const override { return m_Options.AnswerTimeout; }
     std::chrono::milliseconds StallTimeout() const override { return m_Options.StallTimeout; }
     void Attach(Exchange& exchange) override { m_Exchanges.append(&exchange); }
     void Detach(Exchange& exchange) override { m_Exchanges.removeOne(&exchange); }
     bool Write(const Exchange& sender, const QByteArray& frame) override;
-    QTcpSocket& Socket() override { return m_Socket; }
+    bool WriteFileData(const Exchange& sender, const QByteArray& bytes) override;
+    qint64 BytesToWrite() const override { return m_Socket.bytesToWrite(); }
+    void OnBytesWritten(const QObject* context, std::function<void()> handler) override;
     void ExpectFileData(qint64 count) override { m_Parser.ExpectFileData(count); }
+    EventSet EventsSinceCommand() const override { return m_EventsSinceCommand; }
     bool IsIndexing() const override { return m_Indexing; }
     void EndIndexing() override { SetIndexing(false); }
     void NoteFolderLeft() override { emit FolderLeft(); }

@@ -3,15 +3,14 @@
 #include "console/foundation/CodePages.h"
 #include "console/foundation/EventPump.h"
 #include "console/foundation/Language.h"
-#include "console/link/CardLink.h"
 
 #include <algorithm>
 
 namespace mirabo {
 
-Exchange::Exchange(ExchangeCarrier& carrier)
-    : m_Carrier(carrier)
-    , m_LinkEnded(!carrier.IsConnected())
+Exchange::Exchange(CardLink& link)
+    : m_Carrier(CarrierOf(link, CarrierKey()))
+    , m_LinkEnded(!m_Carrier.IsConnected())
 {
     m_Carrier.Attach(*this);
 }
@@ -49,6 +48,12 @@ bool Exchange::AwaitEventForever(EventCode event)
     return WaitUntil([&] { return Saw(event); }, QDeadlineTimer::Forever);
 }
 
+bool Exchange::AwaitEventSinceCommand(const QList<EventCode>& events)
+{
+    m_Events |= m_Carrier.EventsSinceCommand();
+    return AwaitEvent(events);
+}
+
 void Exchange::ListFolder()
 {
     Run(CMD_DIRLIST);
@@ -59,7 +64,7 @@ void Exchange::AskForCurrentFolder()
 {
     bool named = false;
     const QObject subscription;
-    Link().Subscribe<CurrentDirectory>(&subscription, [&](const CurrentDirectory&) { named = true; });
+    Subscribe<CurrentDirectory>(&subscription, [&](const CurrentDirectory&) { named = true; });
     if (Run(CMD_GETCURDIR) == OK)
         AwaitAnswer([&] { return named; }, TextId::EventTimeoutLog);
 }
@@ -67,7 +72,7 @@ void Exchange::AskForCurrentFolder()
 Outcome Exchange::Mount(const QByteArray& oemName)
 {
     const QObject subscription;
-    QObject::connect(&Link(), &CardLink::MessageReceived, &subscription, [this](const CardMessage& message) {
+    m_Carrier.Listen(&subscription, [this](const CardMessage& message) {
         // A card that has forgotten the mount still sends its keep-alive.
         const auto* event = std::get_if<EventLine>(&message);
         if (!event || event->Code != EV_IDLE || m_Carrier.IsIndexing())
@@ -134,19 +139,19 @@ bool Exchange::WaitUntil(const Condition& done, QDeadlineTimer deadline) const
     return done();
 }
 
-void Exchange::TakeResult(ResultCode code)
+void Exchange::TakeResult(LinkKey, ResultCode code)
 {
     m_AwaitsResult = false;
     m_Result = code;
     m_Refused = code != OK;
 }
 
-void Exchange::TakeLaterResult(ResultCode code)
+void Exchange::TakeLaterResult(LinkKey, ResultCode code)
 {
     m_Refused = m_Refused || (code != OK && !m_LinkEnded);
 }
 
-void Exchange::TakeLinkEnd()
+void Exchange::TakeLinkEnd(LinkKey)
 {
     m_LinkEnded = true;
     m_AwaitsResult = false;

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "console/foundation/TextId.h"
+#include "console/link/CardMessage.h"
 #include "console/link/Protocol.h"
 
 #include <QDeadlineTimer>
 #include <QList>
+#include <QObject>
 
 #include <bitset>
 #include <chrono>
 #include <functional>
 #include <optional>
-
-class QTcpSocket;
 
 namespace mirabo {
 
@@ -31,13 +31,17 @@ enum class Outcome {
 
 using EventSet = std::bitset<256>;
 
-/// All that an exchange needs from the connection that carries it. `CardLink` is the carrier; it answers these
-/// privately, so they stay out of its own interface, and only exchanges call them.
+/// All that an exchange needs from the connection that carries it. `CardLink` is the carrier, privately: only an
+/// exchange can reach it, through CarrierOf, so none of this is part of the link's interface.
 class ExchangeCarrier
 {
 public:
-    /// The link's public side: its subscriptions, and Close for a transfer that broke off.
-    virtual CardLink& Link() = 0;
+    /// Calls the handler with each message from the card, for as long as the context lives.
+    virtual void Listen(const QObject* context, std::function<void(const CardMessage&)> handler) = 0;
+    /// Closes the link after a transfer that broke off midway, since the two sides no longer agree on where the data
+    /// ends.
+    virtual void BreakOff() = 0;
+
     virtual const EventPump& Pump() const = 0;
     virtual std::chrono::milliseconds AnswerTimeout() const = 0;
     virtual std::chrono::milliseconds StallTimeout() const = 0;
@@ -49,9 +53,15 @@ public:
 
     /// False, with nothing written, when another exchange has reserved the link for its file.
     virtual bool Write(const Exchange& sender, const QByteArray& frame) = 0;
-    /// Where a file's bytes are streamed, and how many of the incoming bytes are a file rather than lines.
-    virtual QTcpSocket& Socket() = 0;
+    /// False, with nothing written, unless the sender has reserved the link for its file.
+    virtual bool WriteFileData(const Exchange& sender, const QByteArray& bytes) = 0;
+    /// The written bytes that have not gone out yet, and a call each time some have, for as long as the context lives.
+    virtual qint64 BytesToWrite() const = 0;
+    virtual void OnBytesWritten(const QObject* context, std::function<void()> handler) = 0;
+    /// How many of the incoming bytes are a file rather than lines.
     virtual void ExpectFileData(qint64 count) = 0;
+    /// Those that have arrived since the last command was sent.
+    virtual EventSet EventsSinceCommand() const = 0;
 
     virtual bool IsIndexing() const = 0;
     virtual void EndIndexing() = 0;
@@ -63,6 +73,23 @@ protected:
     ~ExchangeCarrier() = default;
 };
 
+/// Only the link can make one, so only the link can deliver to an exchange what the card said.
+class LinkKey
+{
+    friend class CardLink;
+    LinkKey() = default;
+};
+
+/// Only an exchange can make one, so only an exchange can reach the carrier behind a link.
+class CarrierKey
+{
+    friend class Exchange;
+    CarrierKey() = default;
+};
+
+/// The link as the carrier of exchanges. The link answers it, since it carries them privately.
+ExchangeCarrier& CarrierOf(CardLink& link, CarrierKey key);
+
 /// One operation's conversation with the card. It sees everything that arrives while it lives, so it does not matter
 /// whether an event comes before, with or after the result. Exchanges live on the stack and may nest.
 class Exchange
@@ -70,7 +97,7 @@ class Exchange
 public:
     using Condition = std::function<bool()>;
 
-    explicit Exchange(ExchangeCarrier& carrier);
+    explicit Exchange(CardLink& link);
     ~Exchange();
     Q_DISABLE_COPY_MOVE(Exchange)
 
@@ -81,6 +108,8 @@ public:
     bool AwaitEvent(const QList<EventCode>& events);
     /// Waits for the event without a limit.
     bool AwaitEventForever(EventCode event);
+    /// Like AwaitEvent, and also content with one that has arrived since the last command was sent.
+    bool AwaitEventSinceCommand(const QList<EventCode>& events);
 
     /// Has the current folder listed, and waits for the end of the listing.
     void ListFolder();
@@ -95,16 +124,16 @@ public:
     bool Refused() const { return m_Refused; }
     bool LinkEnded() const { return m_LinkEnded; }
 
-    // What the carrier tells the exchange.
-    bool AwaitsResult() const { return m_AwaitsResult; }
-    bool ReservesLink() const { return m_ReservesLink; }
+    // What the link asks of the exchange and delivers to it. Each call takes a key that only the link can make.
+    bool AwaitsResult(LinkKey) const { return m_AwaitsResult; }
+    bool ReservesLink(LinkKey) const { return m_ReservesLink; }
     /// The answer to this exchange's command.
-    void TakeResult(ResultCode code);
+    void TakeResult(LinkKey, ResultCode code);
     /// An answer that no command waits for, which may end a longer operation.
-    void TakeLaterResult(ResultCode code);
-    void TakeEvents(const EventSet& events) { m_Events |= events; }
+    void TakeLaterResult(LinkKey, ResultCode code);
+    void TakeEvents(LinkKey, const EventSet& events) { m_Events |= events; }
     /// It may outlive the link under a message box, and then has no part in the next connection.
-    void TakeLinkEnd();
+    void TakeLinkEnd(LinkKey);
 
 protected:
     /// False, with nothing sent, when the link has ended or is carrying another exchange's file.
@@ -120,8 +149,24 @@ protected:
     /// Why a wait ended without its condition.
     Outcome Failure() const;
 
-    CardLink& Link() { return m_Carrier.Link(); }
-    QTcpSocket& Socket() { return m_Carrier.Socket(); }
+    /// Calls the handler with each message of that type, for as long as the context lives.
+    template <typename Message, typename Handler>
+    void Subscribe(const QObject* context, Handler handler)
+    {
+        m_Carrier.Listen(context, [handler](const CardMessage& message) {
+            if (const auto* wanted = std::get_if<Message>(&message))
+                handler(*wanted);
+        });
+    }
+
+    void BreakOff() { m_Carrier.BreakOff(); }
+    /// False, with nothing written, unless this exchange has reserved the link.
+    bool WriteFileData(const QByteArray& bytes) { return m_Carrier.WriteFileData(*this, bytes); }
+    qint64 BytesToWrite() const { return m_Carrier.BytesToWrite(); }
+    void OnBytesWritten(const QObject* context, std::function<void()> handler)
+    {
+        m_Carrier.OnBytesWritten(context, std::move(handler));
+    }
     void ExpectFileData(qint64 count) { m_Carrier.ExpectFileData(count); }
 
 private:

@@ -1,5 +1,7 @@
 #include "console/link/FileTransfer.h"
 
+#include <QIODevice>
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,7 +29,7 @@ Outcome Upload::Send(const QByteArray& oemName)
     const bool cardReadsCommands =
         outcome == Outcome::Done || (Refused() && (!ready || m_BytesExpected == 0 || Saw(EV_FILE_RECEIVED)));
     if (!cardReadsCommands && !LinkEnded())
-        Link().Close();
+        BreakOff();
     return outcome;
 }
 
@@ -35,10 +37,10 @@ Outcome Upload::SendData()
 {
     bool stored = false;
     const QObject subscriptions;
-    QObject::connect(&Socket(), &QTcpSocket::bytesWritten, &subscriptions, [this] { FillSocket(); });
-    Link().Subscribe<UploadProgress>(&subscriptions,
-                                     [this](const UploadProgress& progress) { OnProgress(progress.BytesExpected); });
-    Link().Subscribe<ResultLine>(&subscriptions, [&](const ResultLine& result) {
+    OnBytesWritten(&subscriptions, [this] { FillSocket(); });
+    Subscribe<UploadProgress>(&subscriptions,
+                              [this](const UploadProgress& progress) { OnProgress(progress.BytesExpected); });
+    Subscribe<ResultLine>(&subscriptions, [&](const ResultLine& result) {
         stored = stored || (result.Code == OK && m_BytesUnsent == 0 && !Refused() && !LinkEnded());
     });
 
@@ -53,13 +55,13 @@ void Upload::FillSocket()
     constexpr qint64 PieceSize = 256 * 1024;
 
     NoteProgress();
-    if (m_BytesUnsent == 0 || m_ReadFailed || Refused() || LinkEnded() || Socket().bytesToWrite() >= PieceSize)
+    if (m_BytesUnsent == 0 || m_ReadFailed || Refused() || LinkEnded() || BytesToWrite() >= PieceSize)
         return;
 
     const QByteArray piece = m_File.read(std::min(PieceSize, m_BytesUnsent));
     m_ReadFailed = piece.isEmpty();
     m_BytesUnsent -= piece.size();
-    Socket().write(m_BytesUnsent == 0 ? piece + '\0' : piece);
+    WriteFileData(m_BytesUnsent == 0 ? piece + '\0' : piece);
 }
 
 void Upload::OnProgress(qint64 bytesExpected)
@@ -82,14 +84,14 @@ Outcome Download::Fetch(const QByteArray& oemName)
     ReserveLink();
 
     const QObject subscriptions;
-    Link().Subscribe<DownloadSize>(&subscriptions, [this](const DownloadSize& size) { OnSize(size.Bytes); });
-    Link().Subscribe<FileData>(&subscriptions, [this](const FileData& data) { OnData(data.Bytes); });
+    Subscribe<DownloadSize>(&subscriptions, [this](const DownloadSize& size) { OnSize(size.Bytes); });
+    Subscribe<FileData>(&subscriptions, [this](const FileData& data) { OnData(data.Bytes); });
 
     const Outcome outcome = WaitWhileProgressing([this] { return m_Size == m_Received; });
     if (outcome == Outcome::Done)
         return m_WriteFailed ? Outcome::FileError : outcome;
     if (!LinkEnded() && (m_Size || !Refused()))
-        Link().Close();
+        BreakOff();
     return outcome;
 }
 

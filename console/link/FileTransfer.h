@@ -1,6 +1,8 @@
 #pragma once
 
-#include "console/link/CardLink.h"
+#include "console/link/Exchange.h"
+
+class QIODevice;
 
 // Files are streamed, so their size costs no memory. A transfer that breaks off midway closes the link, since the two
 // sides no longer agree on where the data ends.
