@@ -4,6 +4,7 @@
 #include "bench/Programs.h"
 #include "bench/Report.h"
 #include "console/foundation/Paths.h"
+#include "console/link/Exchange.h"
 #include "console/windows/Console.h"
 #include "controls/grid/RowGrid.h"
 #include "tests/support/Sandbox.h"
@@ -126,7 +127,7 @@ double CommandsMs(int count)
     Await([&] { return link.IsConnected(); }, "the connection");
     return Milliseconds([&] {
         for (int command = 0; command < count; ++command)
-            Require(link.SendCommandWithTimeout(CMD_STOP) == OK, "the answer");
+            Require(Exchange(link).Run(CMD_STOP) == OK, "the answer");
     });
 }
 

@@ -142,21 +142,6 @@ void CardLink::SetIndexing(bool indexing)
         emit IndexingChanged(indexing);
 }
 
-ResultCode CardLink::SendCommandWithTimeout(Command command, const QByteArray& parameter)
-{
-    return Exchange(*this).Run(command, parameter);
-}
-
-ResultCode CardLink::WaitForEvent(EventCode event)
-{
-    return Exchange(*this).AwaitEventForever(event) ? OK : ERR_TIMEOUT;
-}
-
-ResultCode CardLink::WaitForEventWithTimeout(const QList<EventCode>& events)
-{
-    return Exchange(*this).AwaitEventSinceCommand(events) ? OK : ERR_TIMEOUT;
-}
-
 ExchangeCarrier& CarrierOf(CardLink& link, CarrierKey)
 {
     return link;

@@ -41,13 +41,6 @@ public:
     /// Whether some operation is waiting for the card.
     bool IsBusy() const { return !m_Exchanges.isEmpty(); }
 
-    /// The card's result; ERR_TIMEOUT when there is no connection or no answer.
-    ResultCode SendCommandWithTimeout(Command command, const QByteArray& parameter = {});
-    /// Waits, without a limit, for the event to arrive after this call.
-    ResultCode WaitForEvent(EventCode event);
-    /// Also content with one that has arrived since the last command was sent.
-    ResultCode WaitForEventWithTimeout(const QList<EventCode>& events);
-
     /// Calls the handler with each message of that type, for as long as the context lives.
     template <typename Message, typename Handler>
     void Subscribe(const QObject* context, Handler handler)

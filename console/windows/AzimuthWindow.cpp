@@ -2,6 +2,7 @@
 
 #include "console/foundation/Language.h"
 #include "console/foundation/windows/WindowHelpers.h"
+#include "console/link/Exchange.h"
 #include "console/windows/Colours.h"
 #include "controls/GlossButton.h"
 
@@ -67,7 +68,7 @@ AzimuthWindow::AzimuthWindow(CardLink& link, QWidget* parent)
 void AzimuthWindow::done(int result)
 {
     if (!std::exchange(m_Stopped, true))
-        m_Link.SendCommandWithTimeout(CMD_STOP);
+        Exchange(m_Link).Run(CMD_STOP);
     Dialog::done(result);
 }
 

@@ -91,13 +91,13 @@ void Browser::OpenSelectedItem()
 void Browser::EnterFolder(const QString& name)
 {
     m_Services.Listing.TopRowStack.append(m_Panel.Grid().TopRow());
-    m_Services.Link.SendCommandWithTimeout(CMD_DIRENTER, AnsiToOemString(name));
+    Exchange(m_Services.Link).Run(CMD_DIRENTER, AnsiToOemString(name));
     ListFolder();
 }
 
 void Browser::GoOneUp()
 {
-    if (m_Services.Link.SendCommandWithTimeout(CMD_DIRUP) != OK)
+    if (Exchange(m_Services.Link).Run(CMD_DIRUP) != OK)
         return;
     if (ListingState& listing = m_Services.Listing; !listing.TopRowStack.isEmpty())
         listing.RestoreTopRow = listing.TopRowStack.takeLast();
@@ -106,7 +106,7 @@ void Browser::GoOneUp()
 
 void Browser::GoToRoot()
 {
-    if (m_Services.Link.SendCommandWithTimeout(CMD_DIRROOT) == OK)
+    if (Exchange(m_Services.Link).Run(CMD_DIRROOT) == OK)
         ListFolder();
 }
 

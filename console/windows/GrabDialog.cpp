@@ -92,14 +92,14 @@ QGroupBox* GrabDialog::CreateSources()
 
 void GrabDialog::AskForSource()
 {
-    m_Services.Link.SendCommandWithTimeout(CMD_GETGRABSOURCE);
+    Exchange(m_Services.Link).Run(CMD_GETGRABSOURCE);
     if (m_Services.State.CardModel == Model::Solven)
         SetSource(true);
 }
 
 void GrabDialog::SetSource(bool computer)
 {
-    m_Services.Link.SendCommandWithTimeout(CMD_SETGRABSOURCE, computer ? "1" : "0");
+    Exchange(m_Services.Link).Run(CMD_SETGRABSOURCE, computer ? "1" : "0");
 }
 
 void GrabDialog::Start()

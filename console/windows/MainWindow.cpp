@@ -5,6 +5,7 @@
 #include "console/foundation/Language.h"
 #include "console/foundation/windows/LocalizeForm.h"
 #include "console/foundation/windows/WindowHelpers.h"
+#include "console/link/Exchange.h"
 #include "console/tools/windows/ConversionDialog.h"
 #include "console/windows/ActivityPanel.h"
 #include "console/windows/HeaderPanel.h"
@@ -147,17 +148,17 @@ void MainWindow::ShowCard(const QString& nameAndAddress)
 
 ResultCode MainWindow::SendCommandWithTimeout(Command command, const QByteArray& parameter)
 {
-    return m_Services.Link.SendCommandWithTimeout(command, parameter);
+    return Exchange(m_Services.Link).Run(command, parameter);
 }
 
 ResultCode MainWindow::WaitForEvent(EventCode event)
 {
-    return m_Services.Link.WaitForEvent(event);
+    return Exchange(m_Services.Link).AwaitEventForever(event) ? OK : ERR_TIMEOUT;
 }
 
 ResultCode MainWindow::WaitForEventWithTimeout(const QList<EventCode>& events)
 {
-    return m_Services.Link.WaitForEventWithTimeout(events);
+    return Exchange(m_Services.Link).AwaitEventSinceCommand(events) ? OK : ERR_TIMEOUT;
 }
 
 void MainWindow::RefreshDirList()

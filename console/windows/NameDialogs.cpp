@@ -5,6 +5,7 @@
 #include "console/foundation/Texts.h"
 #include "console/foundation/windows/ValueLabel.h"
 #include "console/foundation/windows/WindowHelpers.h"
+#include "console/link/Exchange.h"
 #include "controls/GlossButton.h"
 
 #include <QFormLayout>
@@ -61,8 +62,7 @@ void CreateFolderDialog::Submit(const QString& name)
 {
     if (name.isEmpty()) {
         m_Services.Prompts.ShowError(TextId::FolderNameMissing);
-    } else if (IsSpellable(name) &&
-               m_Services.Link.SendCommandWithTimeout(CMD_DIRCREATE, AnsiToOemString(name)) == OK) {
+    } else if (IsSpellable(name) && Exchange(m_Services.Link).Run(CMD_DIRCREATE, AnsiToOemString(name)) == OK) {
         emit Created(name);
         accept();
     }
@@ -92,7 +92,7 @@ void RenameDialog::Submit(const QString& name)
     if (!IsSpellable(name))
         return;
     const QByteArray names = AnsiToOemString(m_CurrentName) + '|' + AnsiToOemString(name);
-    if (m_Services.Link.SendCommandWithTimeout(CMD_RENAME, names) == OK) {
+    if (Exchange(m_Services.Link).Run(CMD_RENAME, names) == OK) {
         emit Renamed(name);
         accept();
     }

@@ -215,13 +215,13 @@ void TapeDeck::TapeStop()
 
 void TapeDeck::TapeEject()
 {
-    m_Services.Link.SendCommandWithTimeout(CMD_EJECT);
+    Exchange(m_Services.Link).Run(CMD_EJECT);
     SetTapeStatus(TapeStatus::Eject);
 }
 
 void TapeDeck::ResetCounter()
 {
-    if (m_Services.Link.SendCommandWithTimeout(CMD_RESETCOUNTER) == OK)
+    if (Exchange(m_Services.Link).Run(CMD_RESETCOUNTER) == OK)
         m_Panel.Display().ResetCounter();
 }
 
@@ -234,7 +234,7 @@ void TapeDeck::ResetCard()
 
 void TapeDeck::SetFader(int level)
 {
-    if (m_Services.Link.SendCommandWithTimeout(CMD_SETFADER, QByteArray::number(level)) == OK)
+    if (Exchange(m_Services.Link).Run(CMD_SETFADER, QByteArray::number(level)) == OK)
         m_Panel.SetFaderLevel(level);
 }
 
@@ -267,7 +267,7 @@ void TapeDeck::ShowAzimuth()
 {
     if (m_Services.State.TapeMounted) {
         m_Services.Prompts.ShowInformation(TextId::AzimuthWhileMounted, TextId::NoticeTitle);
-    } else if (m_Services.Link.SendCommandWithTimeout(CMD_AZIMUTH) == OK) {
+    } else if (Exchange(m_Services.Link).Run(CMD_AZIMUTH) == OK) {
         const QScopedValueRollback open(m_Services.State.AzimuthWindowOpen, true);
         AzimuthWindow(m_Services.Link, m_Panel.window()).exec();
     }

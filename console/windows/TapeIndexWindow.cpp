@@ -3,6 +3,7 @@
 #include "console/foundation/Language.h"
 #include "console/foundation/windows/ListGrid.h"
 #include "console/foundation/windows/WindowHelpers.h"
+#include "console/link/Exchange.h"
 #include "controls/GlossButton.h"
 
 #include <QGroupBox>
@@ -85,7 +86,7 @@ void TapeIndexWindow::GoToCounter()
 
 void TapeIndexWindow::Move(Command command, int position)
 {
-    if (m_Services.Link.SendCommandWithTimeout(command, QByteArray::number(position)) == OK)
+    if (Exchange(m_Services.Link).Run(command, QByteArray::number(position)) == OK)
         m_Services.Prompts.ShowInformation(TextId::TapeMoved, TextId::DoneTitle);
     else
         m_Services.Prompts.ShowError(TextId::TapeNotMoved);

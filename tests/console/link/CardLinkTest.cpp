@@ -42,6 +42,8 @@ struct Linked
                          Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
 
+    ResultCode Run(Command command, const QByteArray& parameter = {}) { return Exchange(Link).Run(command, parameter); }
+
     Outcome UploadTape()
     {
         QBuffer file(&Tape);
@@ -69,13 +71,13 @@ TEST(CardLink, ACommandTimesOutAndALateResultEndsNothing)
 {
     Linked linked(300ms);
     linked.Card.StallOnNext(card::CMD_PLAY);
-    EXPECT_EQ(linked.Link.SendCommandWithTimeout(CMD_PLAY), ERR_TIMEOUT);
+    EXPECT_EQ(linked.Run(CMD_PLAY), ERR_TIMEOUT);
     EXPECT_EQ(linked.Log.last(), GetLangString(TextId::CommandTimeoutLog));
 
     linked.Card.SendResult(card::OK);
     ASSERT_TRUE(Eventually([&] { return linked.Log.last() == "Result: OK"; }));
     linked.Card.StallOnNext(card::CMD_PLAY);
-    EXPECT_EQ(linked.Link.SendCommandWithTimeout(CMD_PLAY), ERR_TIMEOUT);
+    EXPECT_EQ(linked.Run(CMD_PLAY), ERR_TIMEOUT);
 }
 
 TEST(CardLink, ByDefaultAnAnswerIsAwaitedForFiveSeconds)
@@ -86,7 +88,7 @@ TEST(CardLink, ByDefaultAnAnswerIsAwaitedForFiveSeconds)
     linked.Card.StallOnNext(card::CMD_PLAY);
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(linked.Link.SendCommandWithTimeout(CMD_PLAY), ERR_TIMEOUT);
+    EXPECT_EQ(linked.Run(CMD_PLAY), ERR_TIMEOUT);
     EXPECT_GE(clock.elapsed(), 5000);
 }
 
@@ -96,18 +98,18 @@ TEST(CardLink, NestedCommandsEachGetTheirOwnResult)
     linked.Card.StallOnNext(card::CMD_FILEDELETE);
     linked.AfterNextCommand([&] {
         linked.Card.SendResult(card::ERR_DELETE);
-        EXPECT_EQ(linked.Link.SendCommandWithTimeout(CMD_DIRROOT), OK);
+        EXPECT_EQ(linked.Run(CMD_DIRROOT), OK);
     });
-    EXPECT_EQ(linked.Link.SendCommandWithTimeout(CMD_FILEDELETE, "A.TAP"), ERR_DELETE);
+    EXPECT_EQ(linked.Run(CMD_FILEDELETE, "A.TAP"), ERR_DELETE);
 }
 
 TEST(CardLink, NothingIsSentThatCouldBeMisread)
 {
     Linked linked;
-    EXPECT_EQ(linked.Link.SendCommandWithTimeout(CMD_DIRENTER, "A\r\n\x1B\x15"
-                                                               "A.TAP"),
+    EXPECT_EQ(linked.Run(CMD_DIRENTER, "A\r\n\x1B\x15"
+                                       "A.TAP"),
               ERR_SYNTAX);
-    linked.AfterNextCommand([&] { EXPECT_EQ(linked.Link.SendCommandWithTimeout(CMD_STOP), ERR_TIMEOUT); });
+    linked.AfterNextCommand([&] { EXPECT_EQ(linked.Run(CMD_STOP), ERR_TIMEOUT); });
     EXPECT_EQ(linked.UploadTape(), Outcome::Done);
 
     EXPECT_EQ(linked.Card.Commands().size(), 1);
@@ -133,7 +135,7 @@ TEST(CardLink, OnlyTheExchangeThatReservedTheLinkWritesFileBytes)
         holder.ReserveLink();
         EXPECT_FALSE(sender.Stream(CommandFrame(CMD_STOP, {})));
     }
-    EXPECT_EQ(linked.Link.SendCommandWithTimeout(CMD_DIRROOT), OK);
+    EXPECT_EQ(linked.Run(CMD_DIRROOT), OK);
     EXPECT_EQ(linked.Card.CommandTexts(), QStringList{"CMD_DIRROOT"});
 }
 
@@ -141,12 +143,12 @@ TEST(CardLink, OnlyABareWaitIgnoresEarlierEvents)
 {
     Linked linked;
     linked.Card.SetDelivery(Delivery::AllAtOnce);
-    ASSERT_EQ(linked.Link.SendCommandWithTimeout(CMD_DIRLIST), OK);
-    EXPECT_EQ(linked.Link.WaitForEventWithTimeout({EV_DIR_FAILED, EV_DIR_SENT}), OK);
+    ASSERT_EQ(linked.Run(CMD_DIRLIST), OK);
+    EXPECT_TRUE(Exchange(linked.Link).AwaitEventSinceCommand({EV_DIR_FAILED, EV_DIR_SENT}));
 
     QTimer::singleShot(0, [&] { linked.Card.DropLink(); });
-    EXPECT_EQ(linked.Link.WaitForEvent(EV_DIR_SENT), ERR_TIMEOUT);
-    EXPECT_EQ(linked.Link.SendCommandWithTimeout(CMD_DIRLIST), ERR_TIMEOUT);
+    EXPECT_FALSE(Exchange(linked.Link).AwaitEventForever(EV_DIR_SENT));
+    EXPECT_EQ(linked.Run(CMD_DIRLIST), ERR_TIMEOUT);
 }
 
 TEST(CardLink, AKeepAliveIsProgressOnlyWhileTheCardIndexes)
@@ -188,7 +190,7 @@ TEST(CardLink, ACleanRefusalKeepsTheLink)
     EXPECT_EQ(linked.DownloadTape(QIODevice::ReadOnly), Outcome::FileError);
 
     linked.Card.SendRecord(card::DATA_DOWNLOAD_SIZE, "FFFFFFF0");
-    EXPECT_EQ(linked.Link.SendCommandWithTimeout(CMD_DIRROOT), OK) << "Nobody asked for that download";
+    EXPECT_EQ(linked.Run(CMD_DIRROOT), OK) << "Nobody asked for that download";
 }
 
 TEST(CardLink, ATransferThatBreaksOffEndsTheLinkAndTheNextStartsClean)
@@ -201,7 +203,7 @@ TEST(CardLink, ATransferThatBreaksOffEndsTheLinkAndTheNextStartsClean)
             EXPECT_FALSE(linked.Link.IsConnected());
 
             linked.Connect();
-            EXPECT_EQ(linked.Link.SendCommandWithTimeout(CMD_DIRROOT), OK);
+            EXPECT_EQ(linked.Run(CMD_DIRROOT), OK);
         }
     }
 }
