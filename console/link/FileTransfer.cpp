@@ -37,20 +37,20 @@ Outcome Upload::SendData()
 {
     bool stored = false;
     const QObject subscriptions;
-    OnBytesWritten(&subscriptions, [this] { FillSocket(); });
+    OnBytesWritten(&subscriptions, [this] { SendNextPiece(); });
     Subscribe<UploadProgress>(&subscriptions,
                               [this](const UploadProgress& progress) { OnProgress(progress.BytesExpected); });
     Subscribe<ResultLine>(&subscriptions, [&](const ResultLine& result) {
         stored = stored || (result.Code == OK && m_BytesUnsent == 0 && !Refused() && !LinkEnded());
     });
 
-    FillSocket();
+    SendNextPiece();
     const Outcome outcome = WaitWhileProgressing([&] { return stored || m_ReadFailed; });
     return m_ReadFailed ? Outcome::FileError : outcome;
 }
 
-/// Driven by the socket, not by the wait, so that the data keeps flowing under a message box.
-void Upload::FillSocket()
+/// Driven by the bytes going out, not by the wait, so that the data keeps flowing under a message box.
+void Upload::SendNextPiece()
 {
     constexpr qint64 PieceSize = 256 * 1024;
 

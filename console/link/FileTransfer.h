@@ -24,7 +24,7 @@ public:
 
 private:
     Outcome SendData();
-    void FillSocket();
+    void SendNextPiece();
     void OnProgress(qint64 bytesExpected);
 
     QIODevice& m_File;
