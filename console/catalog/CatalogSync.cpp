@@ -7,18 +7,20 @@
 namespace mirabo {
 namespace {
 
-// The numbers of a file's rows. Catalogs in the field may hold more than one row for a file.
-const QString FileRows = "(SELECT ROWID FROM {FILES} WHERE DIRECTORY_ID=?1 AND FILENAME=?2)";
+// The numbers of a file's rows. Catalogs in the field may hold more than one row for a file, also under names that
+// differ in case, which the SD card ignores for every letter that it can store.
+const QString FileRows = "(SELECT ROWID FROM {FILES} WHERE DIRECTORY_ID=?1 AND FILENAME=?2 COLLATE ANYCASE)";
 
 // The ids of a folder and of all the folders below it. LIKE would take "_" and "%" in a name for wildcards.
 const QString Subtree = "(SELECT DIRECTORY_ID FROM {DIRS} WHERE substr(DIRECTORY_PATH,1,length(?1))=?1 COLLATE NOCASE)";
 
 // The row that a renamed file keeps: a favourite one, else the first.
-const QString KeptFileRow = "SELECT ROWID FROM {FILES} WHERE DIRECTORY_ID=?1 AND FILENAME=?2 ORDER BY "
+const QString KeptFileRow = "SELECT ROWID FROM {FILES} WHERE DIRECTORY_ID=?1 AND FILENAME=?2 COLLATE ANYCASE ORDER BY "
                             "ROWID IN (SELECT ITEM_ID FROM FAVORITES WHERE DISK_ID=?3 AND ITEM_TYPE=1) DESC,ROWID";
 
 // The other rows of either name.
-const QString OtherFileRows = "(SELECT ROWID FROM {FILES} WHERE DIRECTORY_ID=?1 AND FILENAME IN (?2,?3) AND ROWID<>?4)";
+const QString OtherFileRows =
+    "(SELECT ROWID FROM {FILES} WHERE DIRECTORY_ID=?1 AND FILENAME COLLATE ANYCASE IN (?2,?3) AND ROWID<>?4)";
 
 } // namespace
 

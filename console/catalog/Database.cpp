@@ -3,6 +3,17 @@
 #include <sqlite3.h>
 
 namespace mirabo {
+namespace {
+
+/// Takes its texts in UTF-16 of the machine's byte order, as it asks for.
+int CompareAnyCase(void*, int leftBytes, const void* left, int rightBytes, const void* right)
+{
+    const QStringView leftText(static_cast<const char16_t*>(left), leftBytes / qsizetype(sizeof(char16_t)));
+    const QStringView rightText(static_cast<const char16_t*>(right), rightBytes / qsizetype(sizeof(char16_t)));
+    return leftText.compare(rightText, Qt::CaseInsensitive);
+}
+
+} // namespace
 
 DatabaseError::DatabaseError(sqlite3* connection)
     : NumberedError(sqlite3_errcode(connection), "SQLite", QString::fromUtf8(sqlite3_errmsg(connection)))
@@ -75,7 +86,8 @@ void Database::Open(const QString& path)
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(qUtf8Printable(path), &connection, Flags, nullptr);
     m_Connection.reset(connection);
-    if (result != SQLITE_OK)
+    if (result != SQLITE_OK ||
+        sqlite3_create_collation_v2(connection, "ANYCASE", SQLITE_UTF16, nullptr, CompareAnyCase, nullptr) != SQLITE_OK)
         throw DatabaseError(connection);
     sqlite3_busy_timeout(connection, BusyTimeoutMs);
 }

@@ -64,7 +64,8 @@ class Database
 public:
     Database();
 
-    /// Creates the file when it is missing.
+    /// Creates the file when it is missing. Statements can compare with COLLATE ANYCASE, which ignores the case of
+    /// every letter where NOCASE knows only those of ASCII.
     void Open(const QString& path);
 
     Statement Prepare(const QString& sql) { return {m_Connection.get(), sql}; }
