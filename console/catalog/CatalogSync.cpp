@@ -130,8 +130,9 @@ void CatalogSync::DeleteFolderRows(const QString& name)
 
 void CatalogSync::RenameFileRows(const QString& oldName, const QString& newName)
 {
-    // The other rows stand for no file of the card: the file of the new name has gone from it, or they were a second
-    // row of this one.
+    // The other rows stand for no item of the card: the file or folder of the new name has gone from it, or they were
+    // a second row of this one.
+    DeleteFolderRows(newName);
     const qint64 directoryId = GetDirectoryIdOfPath(m_CurrentDirPath).value_or(-1);
     const qint64 kept =
         m_Catalog.CatalogDb().QueryNumber(m_Tables.Sql(KeptFileRow), directoryId, oldName, m_DiskId).value_or(-1);
@@ -146,9 +147,11 @@ void CatalogSync::RenameFileRows(const QString& oldName, const QString& newName)
 
 void CatalogSync::RenameFolderRows(const QString& oldName, const QString& newName)
 {
-    // A folder that the catalog holds under the new name has gone from the card, unless it is this one in another case.
+    // A file or a folder that the catalog holds under the new name has gone from the card, unless it is this folder in
+    // another case.
     const QString oldPath = ChildPath(oldName);
     const QString newPath = ChildPath(newName);
+    DeleteFileRows(newName);
     if (!m_Catalog.CatalogDb().QueryNumber("SELECT ?1=?2 COLLATE NOCASE", oldPath, newPath).value_or(0))
         DeleteFolderRows(newName);
     Execute("UPDATE {DIRS} SET DIRECTORY_PATH=?2||substr(DIRECTORY_PATH,length(?1)+1) WHERE DIRECTORY_ID IN " + Subtree,
