@@ -1,9 +1,5 @@
 #include "console/catalog/CatalogSync.h"
 
-#include "console/foundation/Paths.h"
-
-#include <algorithm>
-
 namespace mirabo {
 namespace {
 
@@ -89,8 +85,7 @@ QString CatalogSync::ChildPath(const QString& name) const
 
 bool CatalogSync::Tracks(const QString& name) const
 {
-    return m_DiskId != NoDisk && !m_CurrentDirPath.isEmpty() && IsPlainName(name) &&
-           std::ranges::all_of(m_CurrentDirPath.split('/', Qt::SkipEmptyParts), IsPlainName);
+    return m_DiskId != NoDisk && !m_CurrentDirPath.isEmpty() && CardItem{m_CurrentDirPath, name}.CanBeOnCard();
 }
 
 bool CatalogSync::Holds(const QString& name, ItemType type)

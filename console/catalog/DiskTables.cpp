@@ -1,6 +1,17 @@
 #include "console/catalog/DiskTables.h"
 
+#include "console/foundation/Paths.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
 namespace mirabo {
+
+bool CardItem::CanBeOnCard() const
+{
+    return IsPlainName(Name) && std::ranges::all_of(Folder.split('/', Qt::SkipEmptyParts), IsPlainName);
+}
 
 QString CatalogPathOf(const QString& cardPath)
 {

@@ -15,6 +15,9 @@ struct CardItem
     QString Name;
 
     QString Path() const { return Folder + '/' + Name; }
+    /// Whether an SD card can hold it: each step of its folder, and its name, are plain names. Another name, such as
+    /// "GAMES\ARCADE" in the root, would lead to the rows of another item.
+    bool CanBeOnCard() const;
 };
 
 /// The two tables of one disk, which hold its folders and its files. Names and paths compare without regard to case.

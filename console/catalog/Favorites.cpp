@@ -43,6 +43,8 @@ FavoriteOutcome AddToFavorites(Catalog& catalog, const CardItem& item, ItemType 
     Database& database = catalog.CatalogDb();
     DiskTables tables(database, diskId);
     const bool isFolder = type == ItemType::Folder;
+    if (!item.CanBeOnCard())
+        return isFolder ? FavoriteOutcome::FolderUnknown : FavoriteOutcome::FileUnknown;
 
     const auto directoryId = tables.FindDirectory(CatalogPathOf(isFolder ? item.Path() : item.Folder));
     if (!directoryId)

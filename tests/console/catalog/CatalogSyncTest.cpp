@@ -216,6 +216,8 @@ TEST_F(Sync, NamesThatNoSdCardHoldsChangeNoRow)
             Games.CatalogDeleteItem(name, type);
             Games.CatalogRenameItem(name, "NEW", type);
             Games.CatalogAddItem(name, type);
+            User.Expect(type == ItemType::File ? TextId::FavoriteFileUnknown : TextId::FavoriteFolderUnknown);
+            Games.AddToFavorites(name, type);
         }
         Games.CatalogRenameItem("OTHER", name, ItemType::Folder);
         Games.CatalogRenameItem("d.tap", name, ItemType::File);
@@ -226,6 +228,8 @@ TEST_F(Sync, NamesThatNoSdCardHoldsChangeNoRow)
             Games.CatalogDeleteItem("a.tap", ItemType::File);
             Games.CatalogRenameItem("b.tap", "NEW", ItemType::File);
             Games.CatalogAddItem("NEW", ItemType::Folder);
+            User.Expect(TextId::FavoriteFileUnknown);
+            Games.AddToFavorites("a.tap", ItemType::File);
         }
         EXPECT_EQ(Contents(uid), contents);
         EXPECT_EQ(Select("SELECT ITEM_ID||ITEM_NAME FROM FAVORITES"), favorites);
