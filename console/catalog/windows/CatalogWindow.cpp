@@ -301,12 +301,12 @@ void CatalogWindow::GoToResult()
         user.ShowInformation(TextId::TapeAlreadyMounted, TextId::NoticeTitle);
     } else if (result->Disk.Id != m_Context.State.CurrentDiskId) {
         user.ShowWarning(GetLangString(TextId::InsertDisk) + result->Disk.Label, TextId::RequestTitle);
-    } else if (EnterFolder(m_Context.Card, result->Folder)) {
+    } else if (EnterFolder(m_Context, result->Folder,
+                           {GetLangString(TextId::CatalogFolderNotOpened) + result->Disk.Label,
+                            GetLangString(TextId::ErrorTitle), MessageIcon::Critical})) {
         m_Context.Listing.SelectNameAfterList = result->FileName;
         m_Context.Card.RefreshDirList();
         accept();
-    } else {
-        user.ShowError(GetLangString(TextId::CatalogFolderNotOpened) + result->Disk.Label);
     }
 }
 

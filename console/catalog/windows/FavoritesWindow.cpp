@@ -108,13 +108,12 @@ void FavoritesWindow::OpenFavorite(int row)
         m_Context.User.ShowMessageW(
             {"To Automatically select the file of interest please insert the SD Card named: " + label, "REQUEST",
              MessageIcon::Exclamation});
-    } else if (EnterFolder(m_Context.Card, place.Folder)) {
+    } else if (EnterFolder(m_Context, place.Folder,
+                           {"The requested directory could NOT be opened !" + label, "ERROR", MessageIcon::Critical})) {
         m_Context.Listing.TopRowStack.clear();
         m_Context.Listing.SelectNameAfterList = place.FileName;
         m_Context.Card.RefreshDirList();
         accept();
-    } else {
-        ShowError("The requested directory could NOT be opened !" + label);
     }
 }
 

@@ -49,9 +49,17 @@ void OpenManual(Prompts& prompts, const InfoFiles& files)
         prompts.ShowInformation(TextId::NoManual, TextId::InformationTitle);
 }
 
-bool EnterFolder(CardAccess& card, const QString& folder)
+bool EnterFolder(const LibraryContext& context, const QString& folder, const Message& failure)
 {
-    return !folder.isEmpty() && card.SendCommandWithTimeout(CMD_DIRSET, AnsiToOemString(folder)) == OK;
+    // Sent with "?" in place of what its code page lacks, the path would lead the card to another folder or to none.
+    if (!FitsOemCodePage(folder)) {
+        context.User.ShowError(GetLangString(TextId::UnusableName, folder));
+        return false;
+    }
+    if (!folder.isEmpty() && context.Card.SendCommandWithTimeout(CMD_DIRSET, AnsiToOemString(folder)) == OK)
+        return true;
+    context.User.ShowMessageW(failure);
+    return false;
 }
 
 } // namespace mirabo

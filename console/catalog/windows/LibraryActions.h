@@ -34,7 +34,8 @@ void MarkFavorite(const LibraryContext& context, const CardItem& item, ItemType 
 
 void OpenManual(Prompts& prompts, const InfoFiles& files);
 
-/// Makes the folder, a card path, the card's current one.
-bool EnterFolder(CardAccess& card, const QString& folder);
+/// Makes the folder, a card path, the card's current one. Otherwise false, and the user has been told why: with this
+/// message when the card could not enter it.
+bool EnterFolder(const LibraryContext& context, const QString& folder, const Message& failure);
 
 } // namespace mirabo

@@ -280,6 +280,26 @@ TEST_F(CatalogWindows, TakesTheCardToAFavoriteFolderOrFile)
     }
 }
 
+TEST_F(CatalogWindows, AFolderThatTheCardCannotSpellIsRefusedBeforeAnythingIsSent)
+{
+    const QString uid = AddDisk("card", {"Łódź/rock.tap"});
+    Mark(uid, "/sdcard/Łódź/rock.tap");
+    Insert(uid);
+    const QString refusal = GetLangString(TextId::UnusableName, "/sdcard/Łódź");
+    InCatalog([&](QWidget& catalog) {
+        ClickRow(List(catalog), 0);
+        Search(catalog, "rock");
+        User.Expect(refusal);
+        DoubleClickRow(Results(catalog), 0);
+        EXPECT_TRUE(catalog.isVisible());
+    });
+    InFavorites([&](QWidget& window) {
+        User.Expect(refusal);
+        DoubleClickRow(List(window), 0);
+        EXPECT_TRUE(window.isVisible());
+    });
+}
+
 TEST_F(CatalogWindows, AResultAndAFavoriteAreReachedWithoutAMouse)
 {
     Insert(AddDisk("card", {"Città/rock.tap"}));
