@@ -81,6 +81,11 @@ std::optional<QString> LaunchRequests::WhyNot(const QString& file) const
         return GetLangString(TextId::LaunchWithoutSdCard);
     if (!FileExists(file))
         return GetLangString(TextId::LaunchFileMissing, file);
+    // The upload would refuse the name only after the card has gone to its launch folder. An archive's own name is
+    // never sent.
+    const QString name = QFileInfo(file).fileName().normalized(QString::NormalizationForm_C);
+    if (!file.endsWith(".zip", Qt::CaseInsensitive) && (!FitsOemCodePage(name) || !FitsInFrame(AnsiToOemString(name))))
+        return GetLangString(TextId::UnusableName, name);
     if (state.GrabInProgress)
         return GetLangString(TextId::UploadWhileGrabbing);
     if (state.IsFolderBusy() || state.WindowLocks > 0 || state.AzimuthWindowOpen)

@@ -60,6 +60,10 @@ TEST_F(Launching, RefusesInOrderAndMountsOnceItCan)
     Settle();
     User.Expect(GetLangString(TextId::LaunchFileMissing, "/no.tap"));
     Launch("/no.tap");
+    for (const QString name : {"Łódź.tap", "a\r\nb.tap"}) {
+        User.Expect(GetLangString(TextId::UnusableName, name));
+        Launch(WriteFile(ScratchPath(name), Tape));
+    }
     // A quote left open makes the line mean something else than what was sent.
     User.Expect(TextId::LaunchWithoutTape);
     Request(EncodeUtf16("-autostart \"" + Game));
