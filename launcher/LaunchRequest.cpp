@@ -26,9 +26,10 @@ QByteArray BuildLaunchRequest(const QStringList& arguments)
 {
     QStringList words;
     for (const QString& argument : arguments) {
-        if (argument.contains('"'))
-            throw NumberedError(ErrorNumber::InvalidArgument, "Hopper", QuoteRefusal + argument);
+        // The path of the current folder can hold a quote as well.
         const QString word = NamesFile(argument) ? QDir::current().filePath(argument) : argument;
+        if (word.contains('"'))
+            throw NumberedError(ErrorNumber::InvalidArgument, "Hopper", QuoteRefusal + word);
         words << (word.contains(' ') ? '"' + word + '"' : word);
     }
     return EncodeUtf16(words.join(' '));

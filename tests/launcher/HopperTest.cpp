@@ -40,10 +40,10 @@ protected:
         EXPECT_TRUE(QFile::copy(BuildPath(built), ScratchPath("program/" + QFileInfo(built).fileName())));
     }
 
-    Outcome Run(const QStringList& arguments) const
+    Outcome Run(const QStringList& arguments, const QString& folder = ScratchPath()) const
     {
         QProcess process;
-        process.setWorkingDirectory(ScratchPath());
+        process.setWorkingDirectory(folder);
         process.setProcessEnvironment(Environment);
         process.start(ScratchPath("program/Hopper"), arguments);
         EXPECT_TRUE(process.waitForStarted());
@@ -93,6 +93,11 @@ TEST_F(Hopper, RefusesAnArgumentWithADoubleQuoteAndSendsNothing)
     Console.Listen();
     for (const auto& [arguments, refused] : cases)
         EXPECT_EQ(Run(arguments), Outcome(5, refusal + refused));
+
+    // A file goes by its path, which can bring a quote of its own.
+    const QString folder = QDir(ScratchPath()).canonicalPath() + R"(/say "hi")";
+    WriteFile(folder + "/game.tap", "tape");
+    EXPECT_EQ(Run({"game.tap"}, folder), Outcome(5, refusal + folder + "/game.tap"));
     EXPECT_THAT(Requests, IsEmpty());
 }
 
