@@ -13,6 +13,7 @@
 #include "controls/grid/RowGrid.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace mirabo {
@@ -137,8 +138,11 @@ std::function<void()> MainWindow::UnlessFolderIsBusy(std::function<void()> actio
 void MainWindow::Open()
 {
     show();
-    m_Library.OpenCatalog();
-    m_Updates.Start();
+    // The first paint shows neither, and on a first start the catalog is written to the disk.
+    QTimer::singleShot(0, this, [this] {
+        m_Library.OpenCatalog();
+        m_Updates.Start();
+    });
 }
 
 void MainWindow::ShowCard(const QString& nameAndAddress)

@@ -26,7 +26,7 @@ class MainWindow : public QWidget, public CardAccess
 public:
     MainWindow(const Services& services, CardConnection& connection, DriveLister listDrives);
 
-    /// Shows the window, opens the catalog and starts the update check.
+    /// Shows the window, and from the event loop right after opens the catalog and starts the update check.
     void Open();
     void ShowCard(const QString& nameAndAddress);
 
