@@ -145,7 +145,7 @@ void MeasureStart(Report& report)
     test::ConsoleProcess console;
     const auto [consoleMs, emptyMs] = BestInTurns(
         Runs, [&] { return MsToFirstPaint(console); }, EmptyWindowMsToFirstPaint);
-    report.Row("Start to first paint / empty window", consoleMs, emptyMs, "ms", 3);
+    report.Row("Start to first paint / empty window", consoleMs, emptyMs, "ms", 2.5);
 }
 
 void MeasureRest(Report& report)
