@@ -4,10 +4,14 @@
 #include "console/foundation/windows/Pictures.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QTranslator>
+#include <qdrawutil.h>
 
 namespace mirabo {
 namespace {
@@ -19,6 +23,15 @@ public:
     ConsoleStyle()
         : QProxyStyle("Fusion")
     {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_FrameGroupBox)
+            DrawGroupBoxFrame(*option, *painter, widget);
+        else
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* answer) const override
@@ -41,9 +54,36 @@ public:
             return QProxyStyle::standardIcon(icon, option, widget);
         }
     }
+
+private:
+    /// Fusion's frame, from Fusion's own picture. Fusion reads that picture without naming its format, which makes Qt
+    /// load every image plug-in before the window's first paint; the console's own pictures need none of them.
+    void DrawGroupBoxFrame(const QStyleOption& option, QPainter& painter, const QWidget* widget) const
+    {
+        constexpr int TopMargin = 3;
+        if (m_GroupBoxFrame.isNull()) {
+            QImageReader reader(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png", "png");
+            reader.setAutoDetectImageFormat(false);
+            m_GroupBoxFrame = QPixmap::fromImage(reader.read());
+        }
+
+        const auto* box = qobject_cast<const QGroupBox*>(widget);
+        const bool hasTitle = !box || box->isCheckable() || !box->title().isEmpty();
+        const int top =
+            TopMargin +
+            (hasTitle ? std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option.fontMetrics.height()) : 0);
+        qDrawBorderPixmap(&painter, option.rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), m_GroupBoxFrame);
+    }
+
+    mutable QPixmap m_GroupBoxFrame;
 };
 
 } // namespace
+
+QStyle* NewConsoleStyle()
+{
+    return new ConsoleStyle;
+}
 
 void ApplyLook()
 {
@@ -63,7 +103,7 @@ void ApplyLook()
     // A disabled slider's groove is drawn in the highlight, and has to look as still as it is.
     palette.setColor(QPalette::Disabled, QPalette::Highlight, faded);
 
-    QApplication::setStyle(new ConsoleStyle);
+    QApplication::setStyle(NewConsoleStyle());
     QApplication::setPalette(palette);
 }
 

@@ -1,4 +1,5 @@
 #include "console/foundation/windows/CWindowFrame.h"
+#include "console/foundation/windows/Look.h"
 #include "console/foundation/windows/Pictures.h"
 #include "console/foundation/windows/ProgressWindow.h"
 #include "console/foundation/windows/ScreenPrompts.h"
@@ -8,8 +9,11 @@
 #include "tests/support/Widgets.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -57,6 +61,22 @@ TEST(Pictures, EveryDrawingRendersAndFilesAreJudgedByTheirBytes)
     LoadResourcePicture(Picture::Play).pixmap(8).save(ScratchPath("a.png"), "JPEG");
     EXPECT_FALSE(LoadPictureFile(ScratchPath("a.png")).isNull());
     EXPECT_TRUE(LoadPictureFile(WriteFile(ScratchPath("b.png"), "text")).isNull());
+}
+
+TEST(Look, FramesGroupBoxesAsFusionDoes)
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    const std::unique_ptr<QStyle> console(NewConsoleStyle());
+    QGroupBox titled("Tape"), untitled, checkable("Tape");
+    checkable.setCheckable(true);
+    for (QGroupBox* box : {&titled, &untitled, &checkable}) {
+        box->resize(120, 80);
+        box->setStyle(fusion.get());
+        const QImage expected = box->grab().toImage();
+        box->setStyle(console.get());
+        EXPECT_TRUE(box->grab().toImage() == expected)
+            << "titled " << !box->title().isEmpty() << ", checkable " << box->isCheckable();
+    }
 }
 
 TEST(WindowFrame, ChangesAShownWindowAndItsSystemMenu)
