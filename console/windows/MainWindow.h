@@ -18,7 +18,8 @@ namespace mirabo {
 class CardConnection;
 class HeaderPanel;
 
-/// Assembles the panels and the classes that work behind them. Its public operations only forward to those.
+/// Assembles the panels and the classes that work behind them. Its public operations forward to those, or run one
+/// exchange with the card; it also locks its contents for long operations and ends downloads on Escape.
 class MainWindow : public QWidget, public CardAccess
 {
     Q_OBJECT
