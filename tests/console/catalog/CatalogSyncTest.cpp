@@ -61,6 +61,11 @@ TEST_F(Sync, DeletesAFileWithAllItsRowsItsFavoriteAndItsInformation)
     EXPECT_THAT(Contents(uid), ElementsAre("/sdcard/", "/sdcard/SUB/", "/sdcard/SUB/a.tap"));
     EXPECT_THAT(FavoritePaths(), ElementsAre("/sdcard/SUB/", "/sdcard/SUB/a.tap"));
     EXPECT_THAT(InfoFilesOf(uid), ElementsAre("SUB/a.tap.nfo"));
+
+    // The card ignores case beyond ASCII too.
+    Store.CatalogDb().Execute("INSERT INTO DISK_1_FILES VALUES(0,'è.tap'),(0,'È.TAP')");
+    Games.CatalogDeleteItem("è.tap", ItemType::File);
+    EXPECT_THAT(Contents(uid), ElementsAre("/sdcard/", "/sdcard/SUB/", "/sdcard/SUB/a.tap"));
 }
 
 TEST_F(Sync, DeletesAFoldersWholeSubtreeAndNothingElse)
@@ -135,6 +140,14 @@ TEST_F(Sync, ARenameLeavesOneRowForEachItem)
         {"a file with two rows that differ beyond ASCII",
          {"è.tap", "È.TAP"},
          {"È.TAP"},
+         "è.tap",
+         "c.tap",
+         ItemType::File,
+         {"/sdcard/", "/sdcard/c.tap"},
+         {"/sdcard/c.tap"}},
+        {"a file with two rows that differ beyond ASCII, the one renamed kept",
+         {"è.tap", "È.TAP"},
+         {"è.tap"},
          "è.tap",
          "c.tap",
          ItemType::File,
