@@ -32,7 +32,7 @@ enum class Outcome {
 using EventSet = std::bitset<256>;
 
 /// All that an exchange needs from the connection that carries it. `CardLink` is the carrier, privately: only an
-/// exchange can reach it, through CarrierOf, so none of this is part of the link's interface.
+/// exchange can reach it, through CarrierOf, so the link's own interface offers none of this but IsConnected.
 class ExchangeCarrier
 {
 public:
@@ -135,7 +135,12 @@ public:
     /// It may outlive the link under a message box, and then has no part in the next connection.
     void TakeLinkEnd(LinkKey);
 
-protected:
+private:
+    // The parts of a transfer, which only the two transfers may use: a class of any other kind made on an exchange
+    // could otherwise reserve the link, send frames of its own or cut the link off.
+    friend class Upload;
+    friend class Download;
+
     /// False, with nothing sent, when the link has ended or is carrying another exchange's file.
     bool Send(const QByteArray& frame);
 
@@ -169,7 +174,6 @@ protected:
     }
     void ExpectFileData(qint64 count) { m_Carrier.ExpectFileData(count); }
 
-private:
     bool SendCommand(Command command, const QByteArray& parameter);
     bool AwaitAnswer(const Condition& answered, TextId timeoutText);
     bool WaitUntil(const Condition& done, QDeadlineTimer deadline) const;

@@ -11,7 +11,7 @@ namespace mirabo {
 using ProgressHandler = std::function<void(int percent)>;
 
 /// Sends one file to the card's current folder.
-class Upload : private Exchange
+class Upload final : private Exchange
 {
 public:
     /// The frame has eight hexadecimal digits for the file and its closing zero.
@@ -36,7 +36,7 @@ private:
 };
 
 /// Fetches one file of the card's current folder.
-class Download : private Exchange
+class Download final : private Exchange
 {
 public:
     /// The file is open for writing.

@@ -116,29 +116,6 @@ TEST(CardLink, NothingIsSentThatCouldBeMisread)
     EXPECT_EQ(ReadFile(ScratchPath("B.TAP")), linked.Tape);
 }
 
-/// Writes bytes as though they were a file's.
-class FileSender : public Exchange
-{
-public:
-    using Exchange::Exchange;
-    using Exchange::ReserveLink;
-    bool Stream(const QByteArray& bytes) { return WriteFileData(bytes); }
-};
-
-TEST(CardLink, OnlyTheExchangeThatReservedTheLinkWritesFileBytes)
-{
-    Linked linked;
-    {
-        FileSender sender(linked.Link);
-        EXPECT_FALSE(sender.Stream(CommandFrame(CMD_STOP, {})));
-        FileSender holder(linked.Link);
-        holder.ReserveLink();
-        EXPECT_FALSE(sender.Stream(CommandFrame(CMD_STOP, {})));
-    }
-    EXPECT_EQ(linked.Run(CMD_DIRROOT), OK);
-    EXPECT_EQ(linked.Card.CommandTexts(), QStringList{"CMD_DIRROOT"});
-}
-
 TEST(CardLink, OnlyABareWaitIgnoresEarlierEvents)
 {
     Linked linked;

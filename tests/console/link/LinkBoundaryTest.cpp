@@ -26,21 +26,61 @@ concept CanOpenCarrier = requires(Link& link)
 static_assert(OpensCarrierWith<CardLink>);
 static_assert(!CanOpenCarrier<CardLink>);
 
-// Deliver to an exchange what the card never said.
+// Deliver to an exchange what the card never said, or ask it what only the link may ask.
 template <class Delivered, class Key = LinkKey>
-concept TakesResultWith = requires(Delivered& exchange, Key key)
+concept DeliversWith = requires(Delivered& exchange, Key key)
 {
+    exchange.AwaitsResult(key);
+    exchange.ReservesLink(key);
     exchange.TakeResult(key, OK);
+    exchange.TakeLaterResult(key, OK);
+    exchange.TakeEvents(key, EventSet());
+    exchange.TakeLinkEnd(key);
 };
 template <class Delivered, class Key = LinkKey>
 concept CanForgeResult = requires(Delivered& exchange)
 {
     exchange.TakeResult(Key(), OK);
 };
+template <class Delivered, class Key = LinkKey>
+concept CanForgeAny = requires(Delivered& exchange)
+{
+    exchange.AwaitsResult(Key());
+}
+|| requires(Delivered& exchange)
+{
+    exchange.ReservesLink(Key());
+}
+|| requires(Delivered& exchange)
+{
+    exchange.TakeLaterResult(Key(), OK);
+}
+|| requires(Delivered& exchange)
+{
+    exchange.TakeEvents(Key(), EventSet());
+}
+|| requires(Delivered& exchange)
+{
+    exchange.TakeLinkEnd(Key());
+};
 
-static_assert(TakesResultWith<Exchange>);
-static_assert(!CanForgeResult<Exchange>);
-static_assert(!TakesResultWith<Upload> && !TakesResultWith<Download>);
+static_assert(DeliversWith<Exchange>);
+static_assert(!CanForgeResult<Exchange> && !CanForgeAny<Exchange>);
+static_assert(!DeliversWith<Upload> && !DeliversWith<Download>);
+
+// Reserve the link, write file bytes, send a frame of its own or cut the link off, from a class of its own that is made
+// on an exchange. Only the two transfers may.
+template <class Base>
+struct Outsider : Base
+{
+    static constexpr bool CanReserve = requires(Outsider & self) { self.ReserveLink(); };
+    static constexpr bool CanWriteFileData = requires(Outsider & self) { self.WriteFileData(QByteArray()); };
+    static constexpr bool CanSendFrame = requires(Outsider & self) { self.Send(QByteArray()); };
+    static constexpr bool CanBreakOff = requires(Outsider & self) { self.BreakOff(); };
+};
+
+static_assert(!Outsider<Exchange>::CanReserve && !Outsider<Exchange>::CanWriteFileData);
+static_assert(!Outsider<Exchange>::CanSendFrame && !Outsider<Exchange>::CanBreakOff);
 
 } // namespace
 } // namespace mirabo::test
