@@ -15,7 +15,8 @@ if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
 endif()
 
 include_directories(${PROJECT_SOURCE_DIR})
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual)
+# A C-style cast may reach a private base, such as the card link's carrier, which no other cast may.
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wold-style-cast)
 add_compile_definitions(QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 
 if(MIRABO_SANITIZE)
