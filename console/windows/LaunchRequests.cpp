@@ -5,6 +5,7 @@
 #include "console/foundation/Paths.h"
 #include "console/foundation/Texts.h"
 #include "console/foundation/windows/WindowHelpers.h"
+#include "console/link/Exchange.h"
 #include "pipe/LaunchPipe.h"
 
 #include <QFileInfo>
@@ -58,7 +59,7 @@ void LaunchRequests::Launch(const QString& commandLine)
 
     const QScopedValueRollback inUse(m_Services.State.FolderInUse, true);
     BringFormToFront(m_MainWindow);
-    if (m_Card.SendCommandWithTimeout(CMD_GOTOLAUNCHDIR) == OK) {
+    if (Exchange(m_Services.Link).Run(CMD_GOTOLAUNCHDIR) == OK) {
         // The launch folder takes the place of any that a reconnection meant to go back to.
         m_Services.Listing.RestoreDirPath.clear();
         m_Services.Listing.SelectNameAfterList.clear();
