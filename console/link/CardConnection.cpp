@@ -26,6 +26,7 @@ CardConnection::CardConnection(CardLink& link, CardState& state, ListingState& l
         // The path stays, for the catalog's record of what the card did before the link ended.
         ++m_State.FolderChanges;
         emit StateChanged(WindowState::Disconnected);
+        emit FirmwareChanged();
     });
     connect(&link, &CardLink::FolderLeft, this, &CardConnection::ForgetFolder);
     FollowMessages();
@@ -90,7 +91,10 @@ void CardConnection::FollowMessages()
         m_State.CurrentDirRaw = folder.OemPath;
         m_State.CurrentDirPath = OemToAnsiString(folder.OemPath);
     });
-    m_Link.Subscribe<FirmwareInfo>(this, [this](const FirmwareInfo& info) { m_State.CardFirmwareInfo = info.Fields; });
+    m_Link.Subscribe<FirmwareInfo>(this, [this](const FirmwareInfo& info) {
+        m_State.CardFirmwareInfo = info.Fields;
+        emit FirmwareChanged();
+    });
 }
 
 } // namespace mirabo

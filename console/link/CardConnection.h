@@ -23,6 +23,8 @@ signals:
     void CardUnreachable(const QString& address);
     /// The link or the card has entered that state, and the card state says so already.
     void StateChanged(mirabo::WindowState state);
+    /// The card has named its firmware, or the link has ended; the card state says so already.
+    void FirmwareChanged();
 
 private:
     void FollowAnnouncement(const CardAnnouncement& announcement);

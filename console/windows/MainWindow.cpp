@@ -5,6 +5,7 @@
 #include "console/foundation/Language.h"
 #include "console/foundation/windows/LocalizeForm.h"
 #include "console/foundation/windows/WindowHelpers.h"
+#include "console/link/CardConnection.h"
 #include "console/link/Exchange.h"
 #include "console/tools/windows/ConversionDialog.h"
 #include "console/windows/ActivityPanel.h"
@@ -54,7 +55,7 @@ MainWindow::MainWindow(const Services& services, CardConnection& connection, Dri
     SetUpFrame();
     WireBrowser();
     WireLibrary();
-    WireTools();
+    WireTools(connection);
 }
 
 void MainWindow::LayOut()
@@ -115,14 +116,13 @@ void MainWindow::WireLibrary()
     connect(m_Header, &HeaderPanel::FavoritesClicked, this, UnlessFolderIsBusy([this] { m_Library.ShowFavorites(); }));
 }
 
-void MainWindow::WireTools()
+void MainWindow::WireTools(CardConnection& connection)
 {
     connect(m_Header, &HeaderPanel::ConvertClicked, this,
             [this] { ConversionDialog(m_Services.Prompts, this).exec(); });
     connect(m_Header, &HeaderPanel::FirmwareClicked, this, UnlessFolderIsBusy([this] { m_Updates.UpdateFirmware(); }));
     connect(&m_Updates, &Updates::FirmwareChecked, m_Header, &HeaderPanel::ShowFirmwareOffer);
-    m_Services.Link.Subscribe<FirmwareInfo>(this, [this](const FirmwareInfo&) { m_Updates.CheckFirmwareUpdate(); });
-    connect(&m_Services.Link, &CardLink::Disconnected, &m_Updates, &Updates::CheckFirmwareUpdate);
+    connect(&connection, &CardConnection::FirmwareChanged, &m_Updates, &Updates::CheckFirmwareUpdate);
     m_Services.Link.OnEvent(EV_RESETDONE, this, [this] { m_Updates.CardResetDone(); });
 }
 

@@ -57,7 +57,7 @@ private:
     void SetUpFrame();
     void WireBrowser();
     void WireLibrary();
-    void WireTools();
+    void WireTools(CardConnection& connection);
     std::function<void()> UnlessFolderIsBusy(std::function<void()> action) const;
 
     const Services& m_Services;

@@ -26,27 +26,31 @@ QString NameOf(WindowState state)
     return "?";
 }
 
-/// A link to a card that is still resetting. What each state finds of the card state is written down as "SdRemoved
-/// ready sd tape firmware", naming only what is true.
+/// A link to a card that is still resetting. What each state, and each change of the firmware, finds of the card state
+/// is written down as "SdRemoved ready sd tape firmware", naming only what is true.
 class Connection : public testing::Test
 {
 protected:
     Connection()
     {
-        QObject::connect(&Made, &CardConnection::StateChanged, &Made, [this](WindowState state) {
-            QString told = NameOf(state);
-            for (const auto& [name, value] : {std::pair{" ready", State.CardConnected},
-                                              {" sd", State.SdCardPresent},
-                                              {" tape", State.TapeMounted},
-                                              {" firmware", !State.CardFirmwareInfo.isEmpty()}}) {
-                if (value)
-                    told += name;
-            }
-            Told.append(told);
-        });
+        QObject::connect(&Made, &CardConnection::StateChanged, &Made,
+                         [this](WindowState state) { Tell(NameOf(state)); });
+        QObject::connect(&Made, &CardConnection::FirmwareChanged, &Made, [this] { Tell("Firmware"); });
     }
 
-    /// Until the connection has told that many states in all.
+    void Tell(QString told)
+    {
+        for (const auto& [name, value] : {std::pair{" ready", State.CardConnected},
+                                          {" sd", State.SdCardPresent},
+                                          {" tape", State.TapeMounted},
+                                          {" firmware", !State.CardFirmwareInfo.isEmpty()}}) {
+            if (value)
+                told += name;
+        }
+        Told.append(told);
+    }
+
+    /// Until the connection has told that many changes in all.
     [[nodiscard]] bool UntilTold(qsizetype count)
     {
         return Eventually([&] { return Told.size() >= count; });
@@ -67,22 +71,23 @@ TEST_F(Connection, EachStateIsToldOnceTheCardStateHasCaughtUp)
     ASSERT_TRUE(UntilTold(1));
 
     Card.FinishReset();
-    ASSERT_TRUE(UntilTold(2));
+    ASSERT_TRUE(UntilTold(3));
 
     // The deck, not the connection, knows when a tape goes in.
     State.TapeMounted = true;
     Card.SendEvent(card::EV_TAPE_EJECTED);
-    ASSERT_TRUE(UntilTold(3));
+    ASSERT_TRUE(UntilTold(4));
 
     State.TapeMounted = true;
     Card.SendEvent(card::EV_SDREMOVED);
-    ASSERT_TRUE(UntilTold(4));
-
-    Card.DropLink();
     ASSERT_TRUE(UntilTold(5));
 
-    EXPECT_EQ(Told, QStringList({"Connected", "SdMounted ready sd firmware", "TapeEjected ready sd firmware",
-                                 "SdRemoved ready firmware", "Disconnected"}));
+    Card.DropLink();
+    ASSERT_TRUE(UntilTold(7));
+
+    EXPECT_EQ(Told,
+              QStringList({"Connected", "Firmware ready firmware", "SdMounted ready sd firmware",
+                           "TapeEjected ready sd firmware", "SdRemoved ready firmware", "Disconnected", "Firmware"}));
 }
 
 } // namespace
