@@ -70,6 +70,7 @@ void CardConnection::FollowMessages()
     m_Link.OnEvent(EV_RESETDONE, this, [this, emptyDeck] {
         m_State.CardConnected = true;
         emptyDeck();
+        emit CardReady();
     });
     m_Link.OnEvent(EV_SDMOUNT_OK, this, [this] {
         m_State.SdCardPresent = true;

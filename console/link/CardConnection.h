@@ -25,6 +25,8 @@ signals:
     void StateChanged(mirabo::WindowState state);
     /// The card has named its firmware, or the link has ended; the card state says so already.
     void FirmwareChanged();
+    /// The card has finished its reset, and the card state says that it is ready with an empty deck.
+    void CardReady();
 
 private:
     void FollowAnnouncement(const CardAnnouncement& announcement);

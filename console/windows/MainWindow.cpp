@@ -35,7 +35,7 @@ MainWindow::MainWindow(const Services& services, CardConnection& connection, Dri
     , m_Browser(services, *m_BrowserPanel)
     , m_Transfers(services, *this, *m_BrowserPanel, *m_Activity, m_Converter, m_Library)
     , m_Menu(services, *m_BrowserPanel, m_Browser, m_Transfers, m_Library)
-    , m_Deck(services, *this, *m_DeckPanel)
+    , m_Deck(services, connection, *this, *m_DeckPanel)
     , m_DragOut(new DragOut(m_BrowserPanel->Grid(),
                             [this](const QString& folder) { return m_Transfers.DownloadDraggedFiles(folder); }))
     , m_Keys(*this, m_Browser, m_Menu, *m_DeckPanel)
@@ -123,7 +123,7 @@ void MainWindow::WireTools(CardConnection& connection)
     connect(m_Header, &HeaderPanel::FirmwareClicked, this, UnlessFolderIsBusy([this] { m_Updates.UpdateFirmware(); }));
     connect(&m_Updates, &Updates::FirmwareChecked, m_Header, &HeaderPanel::ShowFirmwareOffer);
     connect(&connection, &CardConnection::FirmwareChanged, &m_Updates, &Updates::CheckFirmwareUpdate);
-    m_Services.Link.OnEvent(EV_RESETDONE, this, [this] { m_Updates.CardResetDone(); });
+    connect(&connection, &CardConnection::CardReady, &m_Updates, &Updates::CardResetDone);
 }
 
 /// For what may move the card to another folder.

@@ -3,6 +3,7 @@
 #include "console/foundation/CodePages.h"
 #include "console/foundation/Language.h"
 #include "console/foundation/windows/ProgressWindow.h"
+#include "console/link/CardConnection.h"
 #include "console/link/Exchange.h"
 #include "console/windows/AzimuthWindow.h"
 #include "console/windows/CurrentFolder.h"
@@ -14,7 +15,7 @@
 
 namespace mirabo {
 
-TapeDeck::TapeDeck(const Services& services, CardAccess& card, DeckPanel& panel)
+TapeDeck::TapeDeck(const Services& services, CardConnection& connection, CardAccess& card, DeckPanel& panel)
     : m_Services(services)
     , m_Card(card)
     , m_Panel(panel)
@@ -25,15 +26,17 @@ TapeDeck::TapeDeck(const Services& services, CardAccess& card, DeckPanel& panel)
         m_Services.Settings.CbmBoxType = type;
         SaveBoxType(type, m_Services.DataFolder, m_Services.Prompts);
     });
-    FollowCard();
+    FollowCard(connection);
     LightButtons();
 }
 
-void TapeDeck::FollowCard()
+/// The card state is read once the connection has brought it up to date.
+void TapeDeck::FollowCard(CardConnection& connection)
 {
     CardLink& link = m_Services.Link;
     link.Subscribe<EventLine>(this, [this](const EventLine& event) { OnEvent(event.Code); });
     connect(&link, &CardLink::IndexingChanged, this, &TapeDeck::ShowIndexing);
+    connect(&connection, &CardConnection::CardReady, this, &TapeDeck::LightButtons);
 }
 
 void TapeDeck::OnEvent(EventCode event)
@@ -56,8 +59,6 @@ void TapeDeck::OnEvent(EventCode event)
         break;
     case EV_NDX_SENT:
         m_Transport.FfwdEnabled = m_Transport.RewindEnabled = m_Transport.IndexEnabled = true;
-        break;
-    case EV_RESETDONE:
         break;
     default:
         return;

@@ -7,13 +7,15 @@
 
 namespace mirabo {
 
+class CardConnection;
+
 /// Drives the card's tape deck, and knows which of its buttons make sense at the moment.
 class TapeDeck : public QObject
 {
     Q_OBJECT
 
 public:
-    TapeDeck(const Services& services, CardAccess& card, DeckPanel& panel);
+    TapeDeck(const Services& services, CardConnection& connection, CardAccess& card, DeckPanel& panel);
 
     bool MountFileByName(const QByteArray& oemName);
     /// The symbol beside the counter.
@@ -38,7 +40,7 @@ private:
         bool EjectEnabled = false;
     };
 
-    void FollowCard();
+    void FollowCard(CardConnection& connection);
     void OnEvent(EventCode event);
     bool IsAllowed(DeckButton button) const;
     void LightButtons();

@@ -26,8 +26,8 @@ QString NameOf(WindowState state)
     return "?";
 }
 
-/// A link to a card that is still resetting. What each state, and each change of the firmware, finds of the card state
-/// is written down as "SdRemoved ready sd tape firmware", naming only what is true.
+/// A link to a card that is still resetting. What each state, each change of the firmware and the end of the reset find
+/// of the card state is written down as "SdRemoved ready sd tape firmware", naming only what is true.
 class Connection : public testing::Test
 {
 protected:
@@ -36,6 +36,7 @@ protected:
         QObject::connect(&Made, &CardConnection::StateChanged, &Made,
                          [this](WindowState state) { Tell(NameOf(state)); });
         QObject::connect(&Made, &CardConnection::FirmwareChanged, &Made, [this] { Tell("Firmware"); });
+        QObject::connect(&Made, &CardConnection::CardReady, &Made, [this] { Tell("Ready"); });
     }
 
     void Tell(QString told)
@@ -70,23 +71,24 @@ TEST_F(Connection, EachStateIsToldOnceTheCardStateHasCaughtUp)
     Link.Connect(QHostAddress::LocalHost);
     ASSERT_TRUE(UntilTold(1));
 
-    Card.FinishReset();
-    ASSERT_TRUE(UntilTold(3));
-
-    // The deck, not the connection, knows when a tape goes in.
+    // The deck, not the connection, knows when a tape goes in, and a reset empties it.
     State.TapeMounted = true;
-    Card.SendEvent(card::EV_TAPE_EJECTED);
+    Card.FinishReset();
     ASSERT_TRUE(UntilTold(4));
 
     State.TapeMounted = true;
-    Card.SendEvent(card::EV_SDREMOVED);
+    Card.SendEvent(card::EV_TAPE_EJECTED);
     ASSERT_TRUE(UntilTold(5));
 
+    State.TapeMounted = true;
+    Card.SendEvent(card::EV_SDREMOVED);
+    ASSERT_TRUE(UntilTold(6));
+
     Card.DropLink();
-    ASSERT_TRUE(UntilTold(7));
+    ASSERT_TRUE(UntilTold(8));
 
     EXPECT_EQ(Told,
-              QStringList({"Connected", "Firmware ready firmware", "SdMounted ready sd firmware",
+              QStringList({"Connected", "Ready ready", "Firmware ready firmware", "SdMounted ready sd firmware",
                            "TapeEjected ready sd firmware", "SdRemoved ready firmware", "Disconnected", "Firmware"}));
 }
 
