@@ -19,7 +19,8 @@ class CardConnection;
 class HeaderPanel;
 
 /// Assembles the panels and the classes that work behind them. Its public operations forward to those, or run one
-/// exchange with the card; it also locks its contents for long operations and ends downloads on Escape.
+/// exchange with the card; it also locks its contents for long operations, ends downloads on Escape, and passes the
+/// card's news on to the catalog and the update checks.
 class MainWindow : public QWidget, public CardAccess
 {
     Q_OBJECT
