@@ -20,6 +20,7 @@ constexpr int FirmwareWidth = 200;
 
 HeaderPanel::HeaderPanel(const Services& services, QWidget* parent)
     : QWidget(parent)
+    , m_State(services.State)
     , m_Connection(CreateLabel("Label1", this))
     , m_Card(CreateNamed<ValueLabel>("Label2", this))
     , m_Firmware(CreateNamed<QToolButton>("Label9", this))
@@ -51,10 +52,8 @@ HeaderPanel::HeaderPanel(const Services& services, QWidget* parent)
         row->addWidget(button);
     }
 
-    services.Link.Subscribe<FirmwareInfo>(this, [this, &state = services.State](const FirmwareInfo& info) {
-        ShowFirmware(GetCardModelName(state.CardModel) + " - " + info.Fields.first(3).join('.') + info.Fields[3]);
-    });
     ShowDisconnected();
+    ShowFirmware();
 }
 
 void HeaderPanel::Show(WindowState state)
@@ -87,13 +86,14 @@ void HeaderPanel::ShowDisconnected()
     m_Connection->setText(GetLangString(TextId::NotConnected));
     SetColour(*m_Connection, QPalette::Window, Colour::LightRed);
     ShowCard(NoCard);
-    ShowFirmware(NoCard);
 }
 
-void HeaderPanel::ShowFirmware(const QString& text)
+void HeaderPanel::ShowFirmware()
 {
-    m_Firmware->setText(text);
-    ShowFirmwareOffer({});
+    const QStringList& firmware = m_State.CardFirmwareInfo;
+    m_Firmware->setText(firmware.isEmpty()
+                            ? NoCard
+                            : GetCardModelName(m_State.CardModel) + " - " + firmware.first(3).join('.') + firmware[3]);
 }
 
 } // namespace mirabo

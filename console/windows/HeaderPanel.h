@@ -21,6 +21,8 @@ public:
     /// Whether the link is up. Until it is, nothing is known of the card.
     void Show(WindowState state);
     void ShowCard(const QString& nameAndAddress);
+    /// The firmware that the card state names, or none. Whether an update is on offer is told apart.
+    void ShowFirmware();
     /// Turns the firmware label red; an empty text turns it back.
     void ShowFirmwareOffer(const QString& toolTip);
 
@@ -33,8 +35,8 @@ signals:
 private:
     void ShowConnected();
     void ShowDisconnected();
-    void ShowFirmware(const QString& text);
 
+    const CardState& m_State;
     QLabel* m_Connection;
     QLabel* m_Card;
     QToolButton* m_Firmware;

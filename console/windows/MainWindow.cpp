@@ -121,6 +121,7 @@ void MainWindow::WireTools(CardConnection& connection)
     connect(m_Header, &HeaderPanel::ConvertClicked, this,
             [this] { ConversionDialog(m_Services.Prompts, this).exec(); });
     connect(m_Header, &HeaderPanel::FirmwareClicked, this, UnlessFolderIsBusy([this] { m_Updates.UpdateFirmware(); }));
+    connect(&connection, &CardConnection::FirmwareChanged, m_Header, &HeaderPanel::ShowFirmware);
     connect(&m_Updates, &Updates::FirmwareChecked, m_Header, &HeaderPanel::ShowFirmwareOffer);
     connect(&connection, &CardConnection::FirmwareChanged, &m_Updates, &Updates::CheckFirmwareUpdate);
     connect(&connection, &CardConnection::CardReady, &m_Updates, &Updates::CardResetDone);

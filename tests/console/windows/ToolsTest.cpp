@@ -86,6 +86,34 @@ TEST_F(Updating, ANewerConsoleIsOfferedFetchedAndOpened)
     EXPECT_EQ(ReadFile(User.Opened.value(0)), Package);
 }
 
+// The check at start-up and the card's report of its firmware come in either order, and the card may come back.
+TEST_F(Updating, TheFirmwareOfferShowsWhicheverComesFirstAndAfterALostLink)
+{
+    const auto offered = [&] {
+        return Until([&] { return LabelIsRed() && Shown("Label9") == "SOLVEN - 1.2.3b"; }) &&
+               Find(Window(), "Label9").toolTip().contains("1.2.4a");
+    };
+
+    Start();
+    ASSERT_TRUE(Until([&] { return FileExists(GetAppDataFolder() + "/latestb.dat"); }));
+    EXPECT_FALSE(LabelIsRed());
+    Connect();
+    EXPECT_TRUE(offered()) << "The card connected after the check";
+
+    Card->DropLink();
+    ASSERT_TRUE(Until([&] { return Shown("Label9") == "---"; }));
+    EXPECT_FALSE(LabelIsRed());
+    Connect();
+    EXPECT_TRUE(offered()) << "The card came back";
+}
+
+TEST_F(Updating, TheFirmwareOfferFollowsACardThatConnectedBeforeTheCheck)
+{
+    Connect();
+    EXPECT_TRUE(Until([&] { return LabelIsRed(); }));
+    EXPECT_EQ(Shown("Label9"), "SOLVEN - 1.2.3b");
+}
+
 TEST_F(Updating, TheFirmwareGoesFromTheRedLabelToTheCardsReturn)
 {
     Connect();
