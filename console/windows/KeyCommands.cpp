@@ -3,26 +3,28 @@
 #include "console/windows/DeckPanel.h"
 #include "console/windows/ItemMenu.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace mirabo {
 
 KeyCommands::KeyCommands(QWidget& window, Browser& browser, ItemMenu& menu, DeckPanel& deck)
-    : m_Browser(browser)
+    : m_Window(window)
+    , m_Browser(browser)
     , m_Menu(menu)
     , m_Deck(deck)
 {
-    window.installEventFilter(this);
-    for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (control->window() == &window)
-            control->installEventFilter(this);
-    }
+    // A key goes to the control that has the focus, and the application sees it before that control does.
+    QApplication::instance()->installEventFilter(this);
 }
 
-bool KeyCommands::eventFilter(QObject*, QEvent* event)
+bool KeyCommands::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
+        static_cast<QWidget*>(watched)->window() != &m_Window)
+        return false;
     // The deck is disabled exactly while the whole window is.
-    return event->type() == QEvent::KeyPress && m_Deck.isEnabled() && Handle(*static_cast<QKeyEvent*>(event));
+    return m_Deck.isEnabled() && Handle(*static_cast<QKeyEvent*>(event));
 }
 
 bool KeyCommands::Handle(const QKeyEvent& key)

@@ -16,7 +16,7 @@ class KeyCommands : public QObject
     Q_OBJECT
 
 public:
-    /// Watches the controls that the window has now.
+    /// Watches the window and every control that it has, now or later.
     KeyCommands(QWidget& window, Browser& browser, ItemMenu& menu, DeckPanel& deck);
 
 protected:
@@ -25,6 +25,7 @@ protected:
 private:
     bool Handle(const QKeyEvent& key);
 
+    const QWidget& m_Window;
     Browser& m_Browser;
     ItemMenu& m_Menu;
     DeckPanel& m_Deck;

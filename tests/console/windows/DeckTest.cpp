@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 
@@ -20,6 +21,20 @@ using Deck = RunningConsole;
 std::optional<Picture> StatusOf(const QWidget& window)
 {
     return Find<PictureBox>(window, "Image10").Drawing();
+}
+
+TEST_F(Deck, TheKeysReachAControlThatWasMadeAfterTheWindow)
+{
+    Connect();
+    Open("A.TAP");
+    TakeCommands();
+
+    auto* later = new QLineEdit(Find(Window(), "Text3").parentWidget());
+    later->show();
+    QTest::keyClick(later, 'p');
+
+    EXPECT_TRUE(Until([&] { return Card->CommandTexts().contains("CMD_PLAY"); }));
+    EXPECT_EQ(later->text(), "");
 }
 
 TEST_P(EachDelivery, MountsPlaysWindsStopsAndEjects)
