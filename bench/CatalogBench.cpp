@@ -68,12 +68,12 @@ double TimeSearch(const QString& text, int expectedRows)
 {
     Catalog catalog(test::ScratchPath());
     catalog.OpenCatalog();
-    CardState state;
-    state.CurrentDiskId = 1;
+    const CardState state;
+    const InsertedDisk disk{.CurrentDiskId = 1, .DiskInCatalog = true};
     ListingState listing;
     test::MockCardAccess card;
     ScreenPrompts prompts;
-    const LibraryContext context{catalog, state, listing, card, prompts, {}};
+    const LibraryContext context{catalog, state, disk, listing, card, prompts, {}};
 
     QString searchText = text;
     CatalogWindow window(context, searchText, nullptr);

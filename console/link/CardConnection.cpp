@@ -4,23 +4,43 @@
 
 namespace mirabo {
 
-CardConnection::CardConnection(CardLink& link, CardState& state, ListingState& listing)
+CardConnection::CardConnection(CardLink& link, ListingState& listing)
     : m_Link(link)
-    , m_State(state)
     , m_Listing(listing)
 {
     connect(&m_Discovery, &CardDiscovery::Announced, this, &CardConnection::FollowAnnouncement);
-    connect(&link, &CardLink::Connected, this, [this] {
+    FollowLink();
+    FollowMessages();
+}
+
+void CardConnection::NoteTapeMounted(const QString& name)
+{
+    m_State.TapeMounted = true;
+    m_State.TapeName = name;
+    emit TapeChanged();
+}
+
+void CardConnection::NoteGrabStarted()
+{
+    m_State.GrabInProgress = true;
+    emit TapeChanged();
+}
+
+void CardConnection::FollowLink()
+{
+    connect(&m_Link, &CardLink::Connected, this, [this] {
         m_CardAddress = m_TriedAddress;
         m_UnreachableAddress.clear();
+        m_State.Linked = true;
         ForgetFolder();
         emit StateChanged(WindowState::Connected);
     });
-    connect(&link, &CardLink::ConnectionFailed, this, [this] {
+    connect(&m_Link, &CardLink::ConnectionFailed, this, [this] {
         if (std::exchange(m_UnreachableAddress, m_TriedAddress) != m_TriedAddress)
             emit CardUnreachable(m_TriedAddress.toString());
     });
-    connect(&link, &CardLink::Disconnected, this, [this] {
+    connect(&m_Link, &CardLink::Disconnected, this, [this] {
+        m_State.Linked = false;
         m_State.CardConnected = false;
         m_State.CardFirmwareInfo.clear();
         // The path stays, for the catalog's record of what the card did before the link ended.
@@ -28,8 +48,7 @@ CardConnection::CardConnection(CardLink& link, CardState& state, ListingState& l
         emit StateChanged(WindowState::Disconnected);
         emit FirmwareChanged();
     });
-    connect(&link, &CardLink::FolderLeft, this, &CardConnection::ForgetFolder);
-    FollowMessages();
+    connect(&m_Link, &CardLink::FolderLeft, this, &CardConnection::ForgetFolder);
 }
 
 void CardConnection::FollowAnnouncement(const CardAnnouncement& announcement)
@@ -57,19 +76,24 @@ void CardConnection::ForgetFolder()
     ++m_State.FolderChanges;
 }
 
+void CardConnection::EmptyDeck()
+{
+    m_State.TapeMounted = false;
+    m_State.GrabInProgress = false;
+    m_State.TapeName.clear();
+}
+
 void CardConnection::FollowMessages()
 {
-    const auto emptyDeck = [this] {
-        m_State.TapeMounted = false;
-        m_State.GrabInProgress = false;
-    };
-    m_Link.OnEvent(EV_TAPE_EJECTED, this, [this, emptyDeck] {
-        emptyDeck();
+    m_Link.OnEvent(EV_TAPE_EJECTED, this, [this] {
+        EmptyDeck();
+        emit TapeChanged();
         emit StateChanged(WindowState::TapeEjected);
     });
-    m_Link.OnEvent(EV_RESETDONE, this, [this, emptyDeck] {
+    m_Link.OnEvent(EV_RESETDONE, this, [this] {
         m_State.CardConnected = true;
-        emptyDeck();
+        EmptyDeck();
+        emit TapeChanged();
         emit CardReady();
     });
     m_Link.OnEvent(EV_SDMOUNT_OK, this, [this] {
@@ -77,24 +101,32 @@ void CardConnection::FollowMessages()
         ForgetFolder();
         emit StateChanged(WindowState::SdMounted);
     });
-    m_Link.OnEvent(EV_SDREMOVED, this, [this, emptyDeck] {
+    m_Link.OnEvent(EV_SDREMOVED, this, [this] {
         m_State.SdCardPresent = false;
         m_State.CurrentDiskUid.clear();
-        m_State.CurrentDiskId = -1;
-        m_State.DiskInCatalog = false;
         ForgetFolder();
         // The tape went with the SD card, and no button is left that could eject it.
-        emptyDeck();
+        EmptyDeck();
+        emit TapeChanged();
         emit StateChanged(WindowState::SdRemoved);
     });
 
     m_Link.Subscribe<CurrentDirectory>(this, [this](const CurrentDirectory& folder) {
         m_State.CurrentDirRaw = folder.OemPath;
         m_State.CurrentDirPath = OemToAnsiString(folder.OemPath);
+        emit FolderNamed();
     });
     m_Link.Subscribe<FirmwareInfo>(this, [this](const FirmwareInfo& info) {
         m_State.CardFirmwareInfo = info.Fields;
         emit FirmwareChanged();
+    });
+    m_Link.Subscribe<TapeName>(this, [this](const TapeName& tape) {
+        m_State.TapeName = tape.Name;
+        emit TapeChanged();
+    });
+    m_Link.Subscribe<SdIdentity>(this, [this](const SdIdentity& disk) {
+        m_State.CurrentDiskUid = disk.Uid;
+        emit SdCardIdentified();
     });
 }
 

@@ -2,40 +2,56 @@
 
 #include "console/link/CardDiscovery.h"
 #include "console/link/CardLink.h"
+#include "console/link/CardState.h"
 #include "console/link/WindowState.h"
 
 namespace mirabo {
 
 /// Connects the link to the card that announces itself, and keeps the card state in step with what that card says.
+/// It alone writes that state. Each of its signals comes once the state has caught up, so whoever reads the state
+/// from a signal sees it whole, in whatever order the listeners were connected.
 class CardConnection : public QObject
 {
     Q_OBJECT
 
 public:
-    CardConnection(CardLink& link, CardState& state, ListingState& listing);
+    CardConnection(CardLink& link, ListingState& listing);
 
+    const CardState& State() const { return m_State; }
     CardDiscovery& Discovery() { return m_Discovery; }
+
+    // What an operation has learned from its own exchange with the card.
+    void NoteTapeMounted(const QString& name);
+    void NoteGrabStarted();
 
 signals:
     /// "Lab/10.0.0.7"
     void CardFound(const QString& nameAndAddress);
     /// Once for an address, however often the card goes on to announce itself.
     void CardUnreachable(const QString& address);
-    /// The link or the card has entered that state, and the card state says so already.
+    /// The link or the card has entered that state.
     void StateChanged(mirabo::WindowState state);
-    /// The card has named its firmware, or the link has ended; the card state says so already.
+    /// The card has named its firmware, or the link has ended.
     void FirmwareChanged();
-    /// The card has finished its reset, and the card state says that it is ready with an empty deck.
+    /// The card has finished its reset, and is ready with an empty deck.
     void CardReady();
+    /// The tape has been mounted, named, ejected or taken away, or a grab has started.
+    void TapeChanged();
+    /// The card has named the folder that it is in.
+    void FolderNamed();
+    /// The card has named the identity of its SD card. When the SD card goes, StateChanged says so.
+    void SdCardIdentified();
 
 private:
+    void FollowLink();
     void FollowAnnouncement(const CardAnnouncement& announcement);
     void ForgetFolder();
+    void EmptyDeck();
     void FollowMessages();
 
     CardLink& m_Link;
-    CardState& m_State;
     ListingState& m_Listing;
+    CardState m_State;
     CardDiscovery m_Discovery;
     QHostAddress m_CardAddress; ///< Of the last connection that was made.
     QHostAddress m_TriedAddress;

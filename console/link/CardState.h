@@ -9,29 +9,24 @@ enum class Model { None = 0, Mirabo = 1, Solven = 2 };
 
 QString GetCardModelName(Model model);
 
-/// What the console knows of the card. It lives from start-up to shut-down.
+/// What the card has said of itself, kept by the card connection alone from start-up to shut-down. Everyone else
+/// reads it, and learns of its changes from the connection's signals.
 struct CardState
 {
-    Model CardModel = Model::None;
-    bool CardConnected = false; ///< Not merely linked: the card has reported that it is ready.
+    Model CardModel = Model::None; ///< As the card last announced itself.
+    bool Linked = false;           ///< The link is up, though the card may still be busy with its reset.
+    bool CardConnected = false;    ///< Not merely linked: the card has reported that it is ready.
     bool SdCardPresent = false;
     bool TapeMounted = false;
-    bool GrabInProgress = false;
-    bool AzimuthWindowOpen = false;
-    bool TransferBusy = false;
-    bool FolderInUse = false;     ///< An operation under way relies on the current folder staying what it is.
-    int WindowLocks = 0;          ///< How many operations are keeping the main window disabled.
+    bool GrabInProgress = false;  ///< From the grab's start until the card ejects its tape.
+    QString TapeName;             ///< As mounted, or as the card has named the tape since; empty without one.
     QStringList CardFirmwareInfo; ///< Major, minor, revision and build letter.
 
     QByteArray CurrentDirRaw; ///< As received, in the OEM code page.
     QString CurrentDirPath;   ///< For example "/sdcard/GAMES"; empty until the card has named the folder that it is in.
     int FolderChanges = 0;    ///< Goes up whenever the card leaves its folder, or may have.
 
-    QString CurrentDiskUid;    ///< The SD card's identity; empty when it has none.
-    qint64 CurrentDiskId = -1; ///< Its number in the catalog; -1 when it is not there.
-    bool DiskInCatalog = false;
-
-    bool IsFolderBusy() const { return FolderInUse || TransferBusy; }
+    QString CurrentDiskUid; ///< The SD card's identity; empty when it has none.
 };
 
 /// What the browser does around its next listing.

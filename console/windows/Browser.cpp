@@ -15,8 +15,8 @@ Browser::Browser(const Services& services, BrowserPanel& panel)
 {
     constexpr int RefreshDelayMs = 100;
 
-    connect(&panel, &BrowserPanel::OneUpClicked, this, [this] { UseFolder(m_Services.State, [this] { GoOneUp(); }); });
-    connect(&panel, &BrowserPanel::RootClicked, this, [this] { UseFolder(m_Services.State, [this] { GoToRoot(); }); });
+    connect(&panel, &BrowserPanel::OneUpClicked, this, [this] { UseFolder(m_Services.Busy, [this] { GoOneUp(); }); });
+    connect(&panel, &BrowserPanel::RootClicked, this, [this] { UseFolder(m_Services.Busy, [this] { GoToRoot(); }); });
     connect(&panel.Grid(), &RowGrid::DblClick, this, &Browser::OpenSelectedItem);
 
     m_RefreshTimer.setObjectName("Timer1");
@@ -64,7 +64,7 @@ void Browser::RefreshDirList()
 
 void Browser::SetCurrDirToPath(const QByteArray& oemPath)
 {
-    const QScopedValueRollback inUse(m_Services.State.FolderInUse, true);
+    const QScopedValueRollback inUse(m_Services.Busy.FolderInUse, true);
     Exchange walk(m_Services.Link);
     if (walk.Run(CMD_DIRROOT) != OK)
         return;
@@ -80,7 +80,7 @@ void Browser::OpenSelectedItem()
     if (m_Panel.IsNavigationBlocked() || selected.isEmpty())
         return;
 
-    UseFolder(m_Services.State, [this, &item = selected.first()] {
+    UseFolder(m_Services.Busy, [this, &item = selected.first()] {
         if (item.Type == ItemType::Folder)
             EnterFolder(item.Name);
         else

@@ -1,6 +1,5 @@
 #include "console/windows/BrowserPanel.h"
 
-#include "console/foundation/CodePages.h"
 #include "console/foundation/Language.h"
 #include "console/foundation/Texts.h"
 #include "console/foundation/windows/ListGrid.h"
@@ -116,9 +115,8 @@ void BrowserPanel::FollowListing()
         ResetItemCount();
         m_Count->setText("0");
     });
-    link.Subscribe<CurrentDirectory>(this, [this](const CurrentDirectory& folder) {
-        m_Path->setText(ShortenPath(OemToAnsiString(folder.OemPath), ShownPathLength));
-    });
+    connect(&m_Services.Connection, &CardConnection::FolderNamed, this,
+            [this] { m_Path->setText(ShortenPath(m_Services.State.CurrentDirPath, ShownPathLength)); });
 }
 
 void BrowserPanel::Show(WindowState state)

@@ -22,7 +22,7 @@ void CardErrorBoxes::ShowQueued()
 {
     // An operation that keeps the window locked tells of its own failure as it ends. The card's errors come after
     // that, rather than before or after as its waits and this timer happen to meet.
-    if (m_CardErrorQueue.isEmpty() || m_Services.State.WindowLocks > 0)
+    if (m_CardErrorQueue.isEmpty() || m_Services.Busy.WindowLocks > 0)
         return;
 
     // What arrives while a box is open waits for the next round.

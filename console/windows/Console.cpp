@@ -10,8 +10,9 @@ Console::Console(Prompts& prompts, const LinkOptions& options, DriveLister listD
     , m_DataFolder(GetAppDataFolder())
     , m_Settings(LoadSettings(m_DataFolder, prompts))
     , m_Link(options, m_Pump)
-    , m_Connection(m_Link, m_State, m_Listing)
-    , m_Services{m_DataFolder, m_Settings, m_State, m_Listing, m_Link, m_Pump, prompts}
+    , m_Connection(m_Link, m_Listing)
+    , m_Services{m_DataFolder, m_Settings, m_Connection, m_Connection.State(), m_Busy, m_Listing,
+                 m_Link,       m_Pump,     prompts}
     , m_Window(m_Services, m_Connection, std::move(listDrives))
     , m_LaunchRequests(m_Services, m_Window, m_Window)
     , m_ErrorBoxes(m_Services, this)

@@ -24,7 +24,8 @@ public:
     void Start();
 
     MainWindow& Window() { return m_Window; }
-    const CardState& State() const { return m_State; }
+    const CardState& State() const { return m_Connection.State(); }
+    const BusyFlags& Busy() const { return m_Busy; }
     quint16 DiscoveryPort() { return m_Connection.Discovery().Port(); }
 
 signals:
@@ -37,7 +38,7 @@ private:
     const LinkOptions m_Options;
     const QString m_DataFolder;
     Settings m_Settings;
-    CardState m_State;
+    BusyFlags m_Busy;
     ListingState m_Listing;
     EventPump m_Pump;
     CardLink m_Link;

@@ -4,11 +4,11 @@
 
 namespace mirabo {
 
-void UseFolder(CardState& state, const std::function<void()>& action)
+void UseFolder(BusyFlags& busy, const std::function<void()>& action)
 {
-    if (state.IsFolderBusy())
+    if (busy.IsFolderBusy())
         return;
-    const QScopedValueRollback inUse(state.FolderInUse, true);
+    const QScopedValueRollback inUse(busy.FolderInUse, true);
     action();
 }
 

@@ -7,7 +7,7 @@
 namespace mirabo {
 
 /// Runs an action of the user's that relies on the current folder, unless another one is under way.
-void UseFolder(CardState& state, const std::function<void()>& action);
+void UseFolder(BusyFlags& busy, const std::function<void()>& action);
 
 /// Notices when the card leaves its present folder, as it does with a new connection or another SD card.
 class FolderWatch

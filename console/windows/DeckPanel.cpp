@@ -81,7 +81,7 @@ private:
 
 DeckPanel::DeckPanel(const Services& services, QWidget* parent)
     : QGroupBox(GetLangString(TextId::TapePanel), parent)
-    , m_Display(new TapeDisplay(services.Link, this))
+    , m_Display(new TapeDisplay(services, this))
 {
     auto* rows = new QVBoxLayout(this);
     rows->setSpacing(10);

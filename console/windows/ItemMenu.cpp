@@ -68,7 +68,7 @@ void ItemMenu::Show(WindowState state)
 void ItemMenu::WithCurrentItem(const ItemHandler& handler)
 {
     if (const std::optional<BrowserItem> item = m_Panel.CurrentItem(); item && !m_Panel.IsNavigationBlocked())
-        UseFolder(m_Services.State, [&] { handler(*item); });
+        UseFolder(m_Services.Busy, [&] { handler(*item); });
 }
 
 void ItemMenu::AddToFavorites()
@@ -95,7 +95,7 @@ void ItemMenu::CreateFolder()
 {
     if (m_Panel.IsNavigationBlocked())
         return;
-    UseFolder(m_Services.State, [this] {
+    UseFolder(m_Services.Busy, [this] {
         CreateFolderDialog dialog(m_Services, m_Panel.window());
         connect(&dialog, &CreateFolderDialog::Created, this, [this](const QString& name) {
             m_Browser.ListFolder(name);
@@ -123,7 +123,7 @@ void ItemMenu::DeleteCurrentItem()
 
 void ItemMenu::DeleteSelectedItems()
 {
-    UseFolder(m_Services.State, [this] {
+    UseFolder(m_Services.Busy, [this] {
         const FolderWatch folder(m_Services);
         const QList<BrowserItem> items = m_Panel.SelectedItems();
         const QString question = GetLangString(TextId::ConfirmDelete, QString::number(items.size()));

@@ -57,7 +57,7 @@ void LaunchRequests::Launch(const QString& commandLine)
     if (const std::optional<QString> reason = WhyNot(file))
         return m_Services.Prompts.ShowError(*reason);
 
-    const QScopedValueRollback inUse(m_Services.State.FolderInUse, true);
+    const QScopedValueRollback inUse(m_Services.Busy.FolderInUse, true);
     BringFormToFront(m_MainWindow);
     if (Exchange(m_Services.Link).Run(CMD_GOTOLAUNCHDIR) == OK) {
         // The launch folder takes the place of any that a reconnection meant to go back to.
@@ -89,7 +89,8 @@ std::optional<QString> LaunchRequests::WhyNot(const QString& file) const
         return GetLangString(TextId::UnusableName, name);
     if (state.GrabInProgress)
         return GetLangString(TextId::UploadWhileGrabbing);
-    if (state.IsFolderBusy() || state.WindowLocks > 0 || state.AzimuthWindowOpen)
+    const BusyFlags& busy = m_Services.Busy;
+    if (busy.IsFolderBusy() || busy.WindowLocks > 0 || busy.AzimuthWindowOpen)
         return GetLangString(TextId::LaunchWhileBusy);
     return std::nullopt;
 }

@@ -101,16 +101,18 @@ void MainWindow::WireBrowser()
 
 void MainWindow::WireLibrary()
 {
-    connect(&m_Browser, &Browser::ListingRefreshed, this, [this] {
-        m_GameInfo->ClearGamePicture();
-        m_GameInfo->ClearGameInfo();
-    });
+    connect(&m_Browser, &Browser::ListingRefreshed, m_GameInfo, &GameInfoPanel::ClearItem);
     connect(m_BrowserPanel, &BrowserPanel::ItemChosen, this,
             [this](const QString& name) { m_Library.ShowItem(*m_GameInfo, name); });
     connect(m_GameInfo, &GameInfoPanel::PictureClicked, this, [this] { m_Library.ShowPicture(*m_GameInfo); });
     connect(m_GameInfo, &GameInfoPanel::ManualClicked, &m_Menu, &ItemMenu::ShowManual);
 
-    m_Services.Link.Subscribe<SdIdentity>(this, [this](const SdIdentity& disk) { m_Library.IdentifyDisk(disk.Uid); });
+    const CardConnection& connection = m_Services.Connection;
+    connect(&connection, &CardConnection::SdCardIdentified, &m_Library, &GameLibrary::IdentifyDisk);
+    connect(&connection, &CardConnection::StateChanged, &m_Library, [this](WindowState state) {
+        if (state == WindowState::SdRemoved)
+            m_Library.ForgetDisk();
+    });
     connect(&m_Library, &GameLibrary::DiskIdentified, m_BrowserPanel, &BrowserPanel::ShowDisk);
     connect(m_Header, &HeaderPanel::CatalogClicked, this, UnlessFolderIsBusy([this] { m_Library.ShowCatalog(); }));
     connect(m_Header, &HeaderPanel::FavoritesClicked, this, UnlessFolderIsBusy([this] { m_Library.ShowFavorites(); }));
@@ -131,7 +133,7 @@ void MainWindow::WireTools(CardConnection& connection)
 std::function<void()> MainWindow::UnlessFolderIsBusy(std::function<void()> action) const
 {
     return [this, action = std::move(action)] {
-        if (!m_Services.State.IsFolderBusy())
+        if (!m_Services.Busy.IsFolderBusy())
             action();
     };
 }
@@ -208,7 +210,7 @@ void MainWindow::BlockNavigation(bool block)
 
 void MainWindow::LockWindow()
 {
-    if (m_Services.State.WindowLocks++ == 0) {
+    if (m_Services.Busy.WindowLocks++ == 0) {
         m_FocusBeforeLock = focusWidget();
         // The window takes the keys meanwhile, since Escape cancels downloads.
         setFocus();
@@ -218,7 +220,7 @@ void MainWindow::LockWindow()
 
 void MainWindow::UnlockWindow()
 {
-    if (--m_Services.State.WindowLocks == 0) {
+    if (--m_Services.Busy.WindowLocks == 0) {
         m_Contents->setEnabled(true);
         if (m_FocusBeforeLock)
             m_FocusBeforeLock->setFocus();

@@ -3,17 +3,20 @@
 #include "console/foundation/EventPump.h"
 #include "console/foundation/Prompts.h"
 #include "console/foundation/Settings.h"
-#include "console/link/CardLink.h"
-#include "console/link/CardState.h"
+#include "console/link/CardConnection.h"
+#include "console/windows/BusyFlags.h"
 
 namespace mirabo {
 
 /// What the pieces of the main window work with. All of it belongs to the Console, and outlives them.
+/// The card's state is the connection's to keep: here it is only read, and its changes are heard from the connection.
 struct Services
 {
     QString DataFolder;
     mirabo::Settings& Settings;
-    CardState& State;
+    const CardConnection& Connection;
+    const CardState& State;
+    BusyFlags& Busy;
     ListingState& Listing;
     CardLink& Link;
     EventPump& Pump;

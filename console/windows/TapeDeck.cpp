@@ -17,6 +17,7 @@ namespace mirabo {
 
 TapeDeck::TapeDeck(const Services& services, CardConnection& connection, CardAccess& card, DeckPanel& panel)
     : m_Services(services)
+    , m_Connection(connection)
     , m_Card(card)
     , m_Panel(panel)
 {
@@ -26,17 +27,18 @@ TapeDeck::TapeDeck(const Services& services, CardConnection& connection, CardAcc
         m_Services.Settings.CbmBoxType = type;
         SaveBoxType(type, m_Services.DataFolder, m_Services.Prompts);
     });
-    FollowCard(connection);
+    FollowCard();
     LightButtons();
 }
 
-/// The card state is read once the connection has brought it up to date.
-void TapeDeck::FollowCard(CardConnection& connection)
+/// The card's transport events move the deck's own buttons; what the card state holds is read only once the connection
+/// has brought it up to date.
+void TapeDeck::FollowCard()
 {
     CardLink& link = m_Services.Link;
     link.Subscribe<EventLine>(this, [this](const EventLine& event) { OnEvent(event.Code); });
     connect(&link, &CardLink::IndexingChanged, this, &TapeDeck::ShowIndexing);
-    connect(&connection, &CardConnection::CardReady, this, &TapeDeck::LightButtons);
+    connect(&m_Connection, &CardConnection::CardReady, this, &TapeDeck::LightButtons);
 }
 
 void TapeDeck::OnEvent(EventCode event)
@@ -102,10 +104,10 @@ bool TapeDeck::IsAllowed(DeckButton button) const
     case DeckButton::Eject:
         return m_Transport.EjectEnabled;
     case DeckButton::ResetCounter:
-        return m_Services.Link.IsConnected() && mounted;
+        return m_Services.State.Linked && mounted;
     case DeckButton::Azimuth:
     case DeckButton::ResetCard:
-        return m_Services.Link.IsConnected();
+        return m_Services.State.Linked;
     }
     return false;
 }
@@ -130,7 +132,7 @@ void TapeDeck::OnPressed(DeckButton button)
         if (m_Services.State.TapeMounted)
             ShowTapeIndex();
         else
-            UseFolder(m_Services.State, [this] { ShowGrabDialog(); });
+            UseFolder(m_Services.Busy, [this] { ShowGrabDialog(); });
         break;
     case DeckButton::Play:
         StartMoving(CMD_PLAY, TapeStatus::Play);
@@ -173,12 +175,10 @@ bool TapeDeck::MountFileByName(const QByteArray& oemName)
     if (outcome != Outcome::Done)
         return false;
 
-    m_Panel.Display().ShowName(OemToAnsiString(oemName));
-    m_Panel.Display().ShowCassette();
     m_Transport.PlayEnabled = m_Transport.EjectEnabled = true;
     m_Transport.StopEnabled = m_Transport.RecordEnabled = false;
     emit CrippleContextMenuRequested(true);
-    m_Services.State.TapeMounted = true;
+    m_Connection.NoteTapeMounted(OemToAnsiString(oemName));
     SetTapeStatus(TapeStatus::Stop);
     LightButtons();
     return true;
@@ -246,10 +246,9 @@ void TapeDeck::ShowGrabDialog()
         m_LastGrab = choice;
         m_Transport.RecordEnabled = false;
         m_Transport.StopEnabled = true;
-        m_Services.State.GrabInProgress = true;
+        m_Connection.NoteGrabStarted();
         emit CrippleContextMenuRequested(true);
         emit BlockNavigationRequested(true);
-        m_Panel.Display().ShowCassette();
     });
     {
         const WindowLock lock(m_Card);
@@ -269,7 +268,7 @@ void TapeDeck::ShowAzimuth()
     if (m_Services.State.TapeMounted) {
         m_Services.Prompts.ShowInformation(TextId::AzimuthWhileMounted, TextId::NoticeTitle);
     } else if (Exchange(m_Services.Link).Run(CMD_AZIMUTH) == OK) {
-        const QScopedValueRollback open(m_Services.State.AzimuthWindowOpen, true);
+        const QScopedValueRollback open(m_Services.Busy.AzimuthWindowOpen, true);
         AzimuthWindow(m_Services.Link, m_Panel.window()).exec();
     }
 }

@@ -40,7 +40,7 @@ private:
         bool EjectEnabled = false;
     };
 
-    void FollowCard(CardConnection& connection);
+    void FollowCard();
     void OnEvent(EventCode event);
     bool IsAllowed(DeckButton button) const;
     void LightButtons();
@@ -58,6 +58,7 @@ private:
     void ShowIndexing(bool indexing);
 
     const Services& m_Services;
+    CardConnection& m_Connection;
     CardAccess& m_Card;
     DeckPanel& m_Panel;
     Transport m_Transport;

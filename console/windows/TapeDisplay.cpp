@@ -22,8 +22,9 @@ QColor ColourOfTapeState(int state)
 
 } // namespace
 
-TapeDisplay::TapeDisplay(CardLink& link, QWidget* parent)
+TapeDisplay::TapeDisplay(const Services& services, QWidget* parent)
     : QWidget(parent)
+    , m_State(services.State)
     , m_Cassette(CreateNamed<PictureBox>("Image8", this))
     , m_Status(CreateNamed<PictureBox>("Image10", this))
     , m_Counter(CreateNamed<ucCountr>("ucCountr1", this))
@@ -34,8 +35,9 @@ TapeDisplay::TapeDisplay(CardLink& link, QWidget* parent)
     , m_Machine(CreateNamed<ValueLabel>("Label24", this))
 {
     LayOut();
-    FollowRecords(link);
-    FollowEvents(link);
+    FollowRecords(services.Link);
+    FollowEvents(services.Link);
+    connect(&services.Connection, &CardConnection::TapeChanged, this, &TapeDisplay::ShowTape);
     ClearTape();
 }
 
@@ -86,8 +88,8 @@ void TapeDisplay::FollowRecords(CardLink& link)
     });
     link.Subscribe<TapeSummary>(this, [this](const TapeSummary& summary) { ShowSummary(summary); });
     link.Subscribe<IndexLine>(this, [this](const IndexLine& line) { m_Index.AddLine(line.Text); });
-    link.Subscribe<TapeName>(this, [this](const TapeName& tape) { ShowName(tape.Name); });
-    link.Subscribe<ProgramFound>(this, [this](const ProgramFound& program) { ShowName("FOUND: " + program.Name); });
+    link.Subscribe<ProgramFound>(this,
+                                 [this](const ProgramFound& program) { m_Name->setText("FOUND: " + program.Name); });
 }
 
 void TapeDisplay::FollowEvents(CardLink& link)
@@ -110,14 +112,12 @@ void TapeDisplay::SetTapeStatus(TapeStatus status)
     m_Status->SetPicture(static_cast<Picture>(status));
 }
 
-void TapeDisplay::ShowCassette()
+/// A grab fills the deck with a cassette that has no name yet.
+void TapeDisplay::ShowTape()
 {
-    m_Cassette->SetPicture(Picture::TapeMounted);
-}
-
-void TapeDisplay::ShowName(const QString& name)
-{
-    m_Name->setText(name);
+    const bool filled = m_State.TapeMounted || m_State.GrabInProgress;
+    m_Cassette->SetPicture(filled ? Picture::TapeMounted : Picture::TapeEmpty);
+    m_Name->setText(m_State.TapeName);
 }
 
 void TapeDisplay::ResetCounter()

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "console/link/CardAccess.h"
-#include "console/link/CardLink.h"
 #include "console/link/TapeIndex.h"
-#include "console/link/WindowState.h"
+#include "console/windows/Services.h"
 
 #include <QWidget>
 
@@ -14,29 +13,31 @@ namespace mirabo {
 class PictureBox;
 class ucCountr;
 
-/// The deck's display: the cassette, its name, the counter and what the card knows about the tape.
+/// The deck's display: the cassette, its name, the counter and what the card knows about the tape. It alone writes
+/// these: the tape as the card state has it, from the connection's news, and the card's reports while the tape runs.
 class TapeDisplay : public QWidget
 {
     Q_OBJECT
 
 public:
-    TapeDisplay(CardLink& link, QWidget* parent);
+    TapeDisplay(const Services& services, QWidget* parent);
 
     const TapeIndex& Index() const { return m_Index; }
 
     void Show(WindowState state);
     void SetTapeStatus(TapeStatus status);
-    void ShowCassette();
-    void ShowName(const QString& name);
+    /// After the card has confirmed that its counter is back at the start.
     void ResetCounter();
 
 private:
     void LayOut();
     void FollowRecords(CardLink& link);
     void FollowEvents(CardLink& link);
+    void ShowTape();
     void ShowSummary(const TapeSummary& summary);
     void ClearTape();
 
+    const CardState& m_State;
     TapeIndex m_Index;
     PictureBox* m_Cassette;
     PictureBox* m_Status;

@@ -45,9 +45,9 @@ Transfers::Transfers(const Services& services, CardAccess& card, BrowserPanel& b
 bool Transfers::UploadFile(QString& path, bool showDialog, bool fastTurbo)
 {
     // Busy from the first question on, since a launch request can arrive while a chooser is open.
-    if (m_Services.State.TransferBusy || m_Services.Pump.IsQuitting())
+    if (m_Services.Busy.TransferBusy || m_Services.Pump.IsQuitting())
         return false;
-    const QScopedValueRollback busy(m_Services.State.TransferBusy, true);
+    const QScopedValueRollback busy(m_Services.Busy.TransferBusy, true);
 
     const FolderWatch cardFolder(m_Services);
     if (showDialog)
@@ -78,7 +78,7 @@ bool Transfers::UploadFile(QString& path, bool showDialog, bool fastTurbo)
 void Transfers::UploadChosenFile()
 {
     QString path;
-    UseFolder(m_Services.State, [&] { UploadFile(path, true, false); });
+    UseFolder(m_Services.Busy, [&] { UploadFile(path, true, false); });
 }
 
 /// When nothing stands in the way, the file is left open.
@@ -124,14 +124,14 @@ Outcome Transfers::Send(QFile& file, const QString& name)
 
 void Transfers::DownloadToChosenFolder()
 {
-    UseFolder(m_Services.State, [this] { DownloadFile({}, true); });
+    UseFolder(m_Services.Busy, [this] { DownloadFile({}, true); });
 }
 
 /// Whether every selected file arrived, which is what a file manager that a drag ended on is told. One that Escape kept
 /// from being fetched has not arrived. No file is skipped otherwise: a download replaces a file of the same name.
 bool Transfers::DownloadFile(QString folder, bool askFolder)
 {
-    const QScopedValueRollback busy(m_Services.State.TransferBusy, true);
+    const QScopedValueRollback busy(m_Services.Busy.TransferBusy, true);
 
     Prompts& prompts = m_Services.Prompts;
     const auto refuse = [&prompts](TextId reason) {
@@ -195,14 +195,14 @@ Outcome Transfers::Fetch(const QString& name, const QString& path)
 void Transfers::UploadDroppedFile(QString path)
 {
     if (DeckIsEmpty(TextId::UploadWhileGrabbing))
-        UseFolder(m_Services.State, [&] { UploadFile(path, false, false); });
+        UseFolder(m_Services.Busy, [&] { UploadFile(path, false, false); });
 }
 
 bool Transfers::DownloadDraggedFiles(const QString& folder)
 {
     bool arrived = false;
     if (DeckIsEmpty(TextId::DownloadWhileGrabbing))
-        UseFolder(m_Services.State, [&] { arrived = DownloadFile(folder, false); });
+        UseFolder(m_Services.Busy, [&] { arrived = DownloadFile(folder, false); });
     return arrived;
 }
 

@@ -168,7 +168,7 @@ void CatalogWindow::FillDiskList()
 
 void CatalogWindow::SelectInsertedDisk()
 {
-    const qint64 inserted = m_Context.State.CurrentDiskId;
+    const qint64 inserted = m_Context.Disk.CurrentDiskId;
     if (inserted < 1)
         return;
     for (int row = 0; row < m_Disks->ItemCount(); ++row)
@@ -299,7 +299,7 @@ void CatalogWindow::GoToResult()
         user.ShowError(TextId::CatalogNotConnected);
     } else if (m_Context.State.TapeMounted) {
         user.ShowInformation(TextId::TapeAlreadyMounted, TextId::NoticeTitle);
-    } else if (result->Disk.Id != m_Context.State.CurrentDiskId) {
+    } else if (result->Disk.Id != m_Context.Disk.CurrentDiskId) {
         user.ShowWarning(GetLangString(TextId::InsertDisk) + result->Disk.Label, TextId::RequestTitle);
     } else if (EnterFolder(m_Context, result->Folder,
                            {GetLangString(TextId::CatalogFolderNotOpened) + result->Disk.Label,

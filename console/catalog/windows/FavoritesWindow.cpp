@@ -104,7 +104,7 @@ void FavoritesWindow::OpenFavorite(int row)
     if (!Attempt(m_Context.User, locate))
         return;
 
-    if (place.DiskId != m_Context.State.CurrentDiskId) {
+    if (place.DiskId != m_Context.Disk.CurrentDiskId) {
         m_Context.User.ShowMessageW(
             {"To Automatically select the file of interest please insert the SD Card named: " + label, "REQUEST",
              MessageIcon::Exclamation});

@@ -203,12 +203,16 @@ void GameInfoPanel::ClearGamePicture()
     m_Picture->Clear();
 }
 
+void GameInfoPanel::ClearItem()
+{
+    ClearGamePicture();
+    ClearGameInfo();
+}
+
 void GameInfoPanel::Show(WindowState state)
 {
-    if (state == WindowState::Disconnected) {
-        ClearGamePicture();
-        ClearGameInfo();
-    }
+    if (state == WindowState::Disconnected)
+        ClearItem();
 }
 
 const QPixmap& GameInfoPanel::GamePicture() const

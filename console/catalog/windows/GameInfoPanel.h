@@ -38,6 +38,8 @@ public:
     /// Clears the fields and the manual icon, but not the picture.
     void ClearGameInfo();
     void ClearGamePicture();
+    /// Both, for a listing that no longer holds the item that was shown.
+    void ClearItem();
     /// Without a link nothing is known of the item that was shown.
     void Show(WindowState state);
 

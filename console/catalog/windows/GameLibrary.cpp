@@ -13,10 +13,10 @@
 
 namespace mirabo {
 
-GameLibrary::GameLibrary(const QString& dataFolder, CardState& state, ListingState& listing, CardAccess& card,
+GameLibrary::GameLibrary(const QString& dataFolder, const CardState& state, ListingState& listing, CardAccess& card,
                          Prompts& prompts, QWidget& mainWindow, DriveLister listDrives)
     : m_Catalog(dataFolder)
-    , m_Context{m_Catalog, state, listing, card, prompts, std::move(listDrives)}
+    , m_Context{m_Catalog, state, m_Disk, listing, card, prompts, std::move(listDrives)}
     , m_MainWindow(mainWindow)
 {}
 
@@ -33,8 +33,9 @@ bool GameLibrary::RequireCatalog()
     return (m_Catalog.IsOpen() && !m_IdentifyFailed) || OpenCatalog();
 }
 
-void GameLibrary::IdentifyDisk(const QString& uid)
+void GameLibrary::IdentifyDisk()
 {
+    const QString& uid = m_Context.State.CurrentDiskUid;
     CatalogDisk disk;
     m_IdentifyFailed = false;
     try {
@@ -47,16 +48,14 @@ void GameLibrary::IdentifyDisk(const QString& uid)
         });
     }
 
-    m_Context.State.CurrentDiskUid = uid;
-    m_Context.State.CurrentDiskId = disk.Id;
-    m_Context.State.DiskInCatalog = disk.Id != NoDisk;
+    m_Disk = {.CurrentDiskId = disk.Id, .DiskInCatalog = disk.Id != NoDisk};
     emit DiskIdentified(disk.Label);
 }
 
 void GameLibrary::IdentifyDiskAgain()
 {
-    if (const QString uid = m_Context.State.CurrentDiskUid; !uid.isEmpty())
-        IdentifyDisk(uid);
+    if (!m_Context.State.CurrentDiskUid.isEmpty())
+        IdentifyDisk();
 }
 
 void GameLibrary::CatalogAddItem(const QString& name, ItemType type)
@@ -97,8 +96,8 @@ void GameLibrary::AddToFavorites(const QString& name, ItemType type)
 {
     if (!RequireCatalog())
         return;
-    if (m_Context.State.DiskInCatalog)
-        MarkFavorite(m_Context, {m_Context.State.CurrentDirPath, name}, type, m_Context.State.CurrentDiskId);
+    if (m_Disk.DiskInCatalog)
+        MarkFavorite(m_Context, {m_Context.State.CurrentDirPath, name}, type, m_Disk.CurrentDiskId);
     else
         m_Context.User.ShowError(TextId::FavoriteNeedsCatalog);
 }

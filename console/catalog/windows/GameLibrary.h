@@ -18,15 +18,18 @@ class GameLibrary : public QObject
     Q_OBJECT
 
 public:
-    GameLibrary(const QString& dataFolder, CardState& state, ListingState& listing, CardAccess& card, Prompts& prompts,
-                QWidget& mainWindow, DriveLister listDrives = platform::GetRemovableDrives);
+    GameLibrary(const QString& dataFolder, const CardState& state, ListingState& listing, CardAccess& card,
+                Prompts& prompts, QWidget& mainWindow, DriveLister listDrives = platform::GetRemovableDrives);
 
     /// If this fails no SD card counts as catalogued, until the user asks for the catalog and it opens after all.
     bool OpenCatalog();
 
-    /// Sets CurrentDiskUid, CurrentDiskId and DiskInCatalog for the identity that the card has reported.
+    /// Looks up the SD card whose identity the card state holds, for Disk() and DiskIdentified.
     /// It never waits for the user, so a socket's slot may call it.
-    void IdentifyDisk(const QString& uid);
+    void IdentifyDisk();
+    /// For an SD card that has left the card.
+    void ForgetDisk() { m_Disk = {}; }
+    const InsertedDisk& Disk() const { return m_Disk; }
 
     // After the card has confirmed the operation.
     void CatalogAddItem(const QString& name, ItemType type);
@@ -59,6 +62,7 @@ private:
     InfoFiles InfoFilesOf(const QString& name) const;
 
     Catalog m_Catalog;
+    InsertedDisk m_Disk;
     LibraryContext m_Context;
     QWidget& m_MainWindow;
     QString m_LastCatalogSearch;

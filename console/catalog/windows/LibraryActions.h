@@ -14,11 +14,19 @@ namespace mirabo {
 
 using DriveLister = std::function<QList<platform::RemovableDrive>()>;
 
+/// The catalog's record of the SD card that the card holds.
+struct InsertedDisk
+{
+    qint64 CurrentDiskId = NoDisk;
+    bool DiskInCatalog = false;
+};
+
 /// What the catalog's windows work on. It outlives them.
 struct LibraryContext
 {
     Catalog& Store;
-    CardState& State;
+    const CardState& State;
+    const InsertedDisk& Disk;
     ListingState& Listing;
     CardAccess& Card;
     Prompts& User;

@@ -97,12 +97,12 @@ TEST_F(CardScan, TakesAnIdentityForAValueWhateverItHolds)
     AddDisk("Other", {});
     const QString hostile = "x' OR '1'='1";
     Insert(hostile);
-    EXPECT_FALSE(State.DiskInCatalog);
+    EXPECT_FALSE(Games.Disk().DiskInCatalog);
 
     WriteFile(ScratchPath("card") + IdentityFile, hostile.toLatin1());
     EXPECT_EQ(AddDisk("card", {}), hostile);
     Insert(hostile);
-    EXPECT_EQ(State.CurrentDiskId, 2);
+    EXPECT_EQ(Games.Disk().CurrentDiskId, 2);
 }
 
 TEST_F(CardScan, ARefreshKeepsTheFavoritesThatStillExist)

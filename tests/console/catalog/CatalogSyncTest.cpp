@@ -321,7 +321,7 @@ TEST_F(Sync, ALockedCatalogIsReportedButNeverFromInsideTheCardsMessage)
 
     Insert(uid);
     EXPECT_THAT(User.Shown, IsEmpty());
-    EXPECT_EQ(State.CurrentDiskUid, uid);
+    EXPECT_EQ(Games.Disk().CurrentDiskId, NoDisk);
     User.Expect(GetLangString(TextId::DatabaseError) + "database is locked");
     EXPECT_TRUE(Eventually([&] { return User.AllAsked(); }));
 
@@ -348,7 +348,7 @@ TEST_F(Sync, ADamagedCatalogIsKeptAndStaysOutOfTheWay)
     EXPECT_FALSE(Games.OpenCatalog());
     Insert(uid);
     Games.CatalogAddItem("a.tap", ItemType::File);
-    EXPECT_FALSE(State.DiskInCatalog);
+    EXPECT_FALSE(Games.Disk().DiskInCatalog);
     User.Expect("file is not a database");
     Games.ShowCatalog();
     EXPECT_EQ(ReadFile(path), damaged);
@@ -356,7 +356,7 @@ TEST_F(Sync, ADamagedCatalogIsKeptAndStaysOutOfTheWay)
     WriteFile(path, sound);
     User.Expect(TextId::FavoriteFileUnknown);
     Games.AddToFavorites("a.tap", ItemType::File);
-    EXPECT_TRUE(State.DiskInCatalog);
+    EXPECT_TRUE(Games.Disk().DiskInCatalog);
 }
 
 } // namespace

@@ -96,7 +96,7 @@ TEST_F(CatalogWindows, AddsACardAfterEachRefusalHasBeenMet)
         EXPECT_THAT(List(catalog).SelectedRows(), ElementsAre(1));
     });
     EXPECT_THAT(Contents(uid), ElementsAre("/sdcard/", "/sdcard/a.tap"));
-    EXPECT_TRUE(State.DiskInCatalog);
+    EXPECT_TRUE(Games.Disk().DiskInCatalog);
     ASSERT_EQ(identified.size(), 1);
     EXPECT_EQ(identified[0][0].toString(), "Bob's");
     EXPECT_TRUE(QDir(ScratchPath("unmounted")).isEmpty());
@@ -124,7 +124,7 @@ TEST_F(CatalogWindows, ARefreshKeepsTheLabelAndLeavesNoOldDiskIdAround)
         EXPECT_THAT(Rows(List(catalog)), ElementsAre("2|other", "3|card"));
         EXPECT_THAT(Rows(Results(catalog)), IsEmpty());
     });
-    EXPECT_EQ(State.CurrentDiskId, 3);
+    EXPECT_EQ(Games.Disk().CurrentDiskId, 3);
 }
 
 TEST_F(CatalogWindows, DeletesDisksWithTheirFavoritesAndOnRequestTheirInformation)
@@ -150,7 +150,7 @@ TEST_F(CatalogWindows, DeletesDisksWithTheirFavoritesAndOnRequestTheirInformatio
         }
         EXPECT_THAT(Rows(List(catalog)), ElementsAre("3|third"));
     });
-    EXPECT_EQ(State.CurrentDiskId, NoDisk);
+    EXPECT_EQ(Games.Disk().CurrentDiskId, NoDisk);
     EXPECT_THAT(Select("SELECT DISK_LABEL FROM FAVORITES"), ElementsAre("third"));
     EXPECT_THAT(QDir(DataFolder + "/Disks").entryList({"{*"}), testing::UnorderedElementsAre(uids[0], uids[2]));
 }

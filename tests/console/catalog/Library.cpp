@@ -45,7 +45,8 @@ void Library::Insert(const QString& uid, const QString& folder)
 {
     State.CardConnected = true;
     State.CurrentDirPath = folder;
-    Games.IdentifyDisk(uid);
+    State.CurrentDiskUid = uid;
+    Games.IdentifyDisk();
 }
 
 QStringList Library::Select(const QString& sql)

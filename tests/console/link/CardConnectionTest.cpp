@@ -37,13 +37,18 @@ protected:
                          [this](WindowState state) { Tell(NameOf(state)); });
         QObject::connect(&Made, &CardConnection::FirmwareChanged, &Made, [this] { Tell("Firmware"); });
         QObject::connect(&Made, &CardConnection::CardReady, &Made, [this] { Tell("Ready"); });
+        QObject::connect(&Made, &CardConnection::TapeChanged, &Made, [this] { Tell("Tape"); });
+        QObject::connect(&Made, &CardConnection::SdCardIdentified, &Made, [this] { Tell("Identity"); });
     }
 
     void Tell(QString told)
     {
-        for (const auto& [name, value] : {std::pair{" ready", State.CardConnected},
+        for (const auto& [name, value] : {std::pair{" linked", State.Linked},
+                                          {" ready", State.CardConnected},
                                           {" sd", State.SdCardPresent},
                                           {" tape", State.TapeMounted},
+                                          {" named", !State.TapeName.isEmpty()},
+                                          {" identity", !State.CurrentDiskUid.isEmpty()},
                                           {" firmware", !State.CardFirmwareInfo.isEmpty()}}) {
             if (value)
                 told += name;
@@ -60,9 +65,9 @@ protected:
     SimulatedCard Card{{.SdFolder = ScratchPath(), .ReadyOnConnection = false}};
     EventPump Pump;
     CardLink Link{{.CommandPort = Card.CommandPort(), .AnswerTimeout = 60s, .StallTimeout = 60s}, Pump};
-    CardState State;
     ListingState Listing;
-    CardConnection Made{Link, State, Listing};
+    CardConnection Made{Link, Listing};
+    const CardState& State = Made.State();
     QStringList Told;
 };
 
@@ -71,25 +76,30 @@ TEST_F(Connection, EachStateIsToldOnceTheCardStateHasCaughtUp)
     Link.Connect(QHostAddress::LocalHost);
     ASSERT_TRUE(UntilTold(1));
 
-    // The deck, not the connection, knows when a tape goes in, and a reset empties it.
-    State.TapeMounted = true;
+    // The deck, not the card, tells when a tape goes in, and a reset empties it.
+    Made.NoteTapeMounted("A.TAP");
     Card.FinishReset();
-    ASSERT_TRUE(UntilTold(4));
+    ASSERT_TRUE(UntilTold(7));
 
-    State.TapeMounted = true;
+    Made.NoteTapeMounted("A.TAP");
     Card.SendEvent(card::EV_TAPE_EJECTED);
-    ASSERT_TRUE(UntilTold(5));
+    ASSERT_TRUE(UntilTold(10));
 
-    State.TapeMounted = true;
+    Made.NoteTapeMounted("A.TAP");
     Card.SendEvent(card::EV_SDREMOVED);
-    ASSERT_TRUE(UntilTold(6));
+    ASSERT_TRUE(UntilTold(13));
 
     Card.DropLink();
-    ASSERT_TRUE(UntilTold(8));
+    ASSERT_TRUE(UntilTold(15));
 
-    EXPECT_EQ(Told,
-              QStringList({"Connected", "Ready ready", "Firmware ready firmware", "SdMounted ready sd firmware",
-                           "TapeEjected ready sd firmware", "SdRemoved ready firmware", "Disconnected", "Firmware"}));
+    EXPECT_EQ(
+        Told,
+        QStringList({"Connected linked", "Tape linked tape named", "Tape linked ready", "Ready linked ready",
+                     "Firmware linked ready firmware", "SdMounted linked ready sd firmware",
+                     "Identity linked ready sd identity firmware", "Tape linked ready sd tape named identity firmware",
+                     "Tape linked ready sd identity firmware", "TapeEjected linked ready sd identity firmware",
+                     "Tape linked ready sd tape named identity firmware", "Tape linked ready firmware",
+                     "SdRemoved linked ready firmware", "Disconnected", "Firmware"}));
 }
 
 } // namespace

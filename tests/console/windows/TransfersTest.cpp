@@ -191,7 +191,7 @@ TEST_F(Transferring, ABrokenTransferIsReportedAndKeepsTheOldFile)
     Card->DropLinkAfter(5);
     User.Expect(GetLangString(TextId::UploadFailed, "A.TAP"));
     EXPECT_FALSE(Window().UploadFile(old, false, false));
-    EXPECT_FALSE(IsLocked() || Program->State().TransferBusy);
+    EXPECT_FALSE(IsLocked() || Program->Busy().TransferBusy);
 }
 
 } // namespace
