@@ -8,7 +8,8 @@ namespace {
 const QString FileRows = "(SELECT ROWID FROM {FILES} WHERE DIRECTORY_ID=?1 AND FILENAME=?2 COLLATE ANYCASE)";
 
 // The ids of a folder and of all the folders below it. LIKE would take "_" and "%" in a name for wildcards.
-const QString Subtree = "(SELECT DIRECTORY_ID FROM {DIRS} WHERE substr(DIRECTORY_PATH,1,length(?1))=?1 COLLATE NOCASE)";
+const QString Subtree =
+    "(SELECT DIRECTORY_ID FROM {DIRS} WHERE substr(DIRECTORY_PATH,1,length(?1))=?1 COLLATE ANYCASE)";
 
 // The row that a renamed file keeps: a favourite one, else the first.
 const QString KeptFileRow = "SELECT ROWID FROM {FILES} WHERE DIRECTORY_ID=?1 AND FILENAME=?2 COLLATE ANYCASE ORDER BY "
@@ -147,7 +148,7 @@ void CatalogSync::RenameFolderRows(const QString& oldName, const QString& newNam
     const QString oldPath = ChildPath(oldName);
     const QString newPath = ChildPath(newName);
     DeleteFileRows(newName);
-    if (!m_Catalog.CatalogDb().QueryNumber("SELECT ?1=?2 COLLATE NOCASE", oldPath, newPath).value_or(0))
+    if (!m_Catalog.CatalogDb().QueryNumber("SELECT ?1=?2 COLLATE ANYCASE", oldPath, newPath).value_or(0))
         DeleteFolderRows(newName);
     Execute("UPDATE {DIRS} SET DIRECTORY_PATH=?2||substr(DIRECTORY_PATH,length(?1)+1) WHERE DIRECTORY_ID IN " + Subtree,
             oldPath, newPath);

@@ -50,13 +50,14 @@ void DiskTables::Drop()
 
 std::optional<qint64> DiskTables::FindDirectory(const QString& catalogPath)
 {
-    return m_Database.QueryNumber(Sql("SELECT DIRECTORY_ID FROM {DIRS} WHERE DIRECTORY_PATH=?"), catalogPath);
+    return m_Database.QueryNumber(Sql("SELECT DIRECTORY_ID FROM {DIRS} WHERE DIRECTORY_PATH=? COLLATE ANYCASE"),
+                                  catalogPath);
 }
 
 std::optional<qint64> DiskTables::FindFile(qint64 directoryId, const QString& name)
 {
-    return m_Database.QueryNumber(Sql("SELECT ROWID FROM {FILES} WHERE DIRECTORY_ID=? AND FILENAME=?"), directoryId,
-                                  name);
+    return m_Database.QueryNumber(Sql("SELECT ROWID FROM {FILES} WHERE DIRECTORY_ID=? AND FILENAME=? COLLATE ANYCASE"),
+                                  directoryId, name);
 }
 
 qint64 DiskTables::AddDirectory(const QString& catalogPath)

@@ -20,7 +20,9 @@ struct CardItem
     bool CanBeOnCard() const;
 };
 
-/// The two tables of one disk, which hold its folders and its files. Names and paths compare without regard to case.
+/// The two tables of one disk, which hold its folders and its files. Names and paths compare without regard to the
+/// case of any letter, as the SD card does. The tables keep the NOCASE of their definition, which knows only ASCII's,
+/// so that older consoles and other programs can still read them.
 class DiskTables
 {
 public:

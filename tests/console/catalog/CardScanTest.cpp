@@ -126,6 +126,19 @@ TEST_F(CardScan, ARefreshKeepsTheFavoritesThatStillExist)
     EXPECT_THAT(Select("SELECT name FROM sqlite_master WHERE name LIKE 'DISK_1%'"), IsEmpty());
 }
 
+TEST_F(CardScan, ARefreshKeepsTheFavoritesOfItemsWhoseCaseChanged)
+{
+    const QString uid = AddDisk("card", {"B.TAP", "È.TAP", "ÉTÉ/a.tap"});
+    Mark(uid, "/sdcard/B.TAP");
+    Mark(uid, "/sdcard/È.TAP");
+    Mark(uid, "/sdcard/ÉTÉ", ItemType::Folder);
+
+    for (const auto& [from, to] : {std::pair("B.TAP", "b.tap"), {"È.TAP", "è.tap"}, {"ÉTÉ", "été"}})
+        ASSERT_TRUE(QDir(ScratchPath("card")).rename(from, to));
+    AddDisk("card", {});
+    EXPECT_THAT(FavoritePaths(), ElementsAre("/sdcard/b.tap", "/sdcard/è.tap", "/sdcard/été/"));
+}
+
 TEST_F(CardScan, ARefreshThatFailsMidwayLeavesTheCatalogAsItWas)
 {
     const QString uid = AddDisk("card", {"A/a.tap", "B/b.tap"});

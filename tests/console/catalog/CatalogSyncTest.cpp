@@ -210,6 +210,82 @@ TEST_F(Sync, ARenameLeavesOneRowForEachItem)
     }
 }
 
+TEST_F(Sync, FindsTheRowOfACardsNameInAnyCaseOfEveryLetter)
+{
+    // The PC showed the names as the catalog holds them, and the card spells them in a case of its own.
+    struct Case
+    {
+        const char* What;
+        QString Folder;
+        std::function<void()> Change;
+        QStringList Contents;
+        QStringList Favorites;
+    };
+    const QStringList unchanged = {"/sdcard/", "/sdcard/È.TAP", "/sdcard/ÉTÉ/", "/sdcard/ÉTÉ/a.tap"};
+    const QStringList allMarked = {"/sdcard/È.TAP", "/sdcard/ÉTÉ/", "/sdcard/ÉTÉ/a.tap"};
+    const Case cases[] = {
+        {"delete a file",
+         "/sdcard",
+         [&] { Games.CatalogDeleteItem("è.tap", ItemType::File); },
+         {"/sdcard/", "/sdcard/ÉTÉ/", "/sdcard/ÉTÉ/a.tap"},
+         {"/sdcard/ÉTÉ/", "/sdcard/ÉTÉ/a.tap"}},
+        {"rename a file",
+         "/sdcard",
+         [&] { Games.CatalogRenameItem("è.tap", "x.tap", ItemType::File); },
+         {"/sdcard/", "/sdcard/x.tap", "/sdcard/ÉTÉ/", "/sdcard/ÉTÉ/a.tap"},
+         {"/sdcard/x.tap", "/sdcard/ÉTÉ/", "/sdcard/ÉTÉ/a.tap"}},
+        {"add what is there", "/sdcard",
+         [&] {
+             Games.CatalogAddItem("è.tap", ItemType::File);
+             Games.CatalogAddItem("été", ItemType::Folder);
+         },
+         unchanged, allMarked},
+        {"mark what is marked", "/sdcard",
+         [&] {
+             User.Expect(TextId::FileIsFavorite);
+             Games.AddToFavorites("è.tap", ItemType::File);
+             User.Expect(TextId::FolderIsFavorite);
+             Games.AddToFavorites("été", ItemType::Folder);
+         },
+         unchanged, allMarked},
+        {"delete a folder",
+         "/sdcard",
+         [&] { Games.CatalogDeleteItem("été", ItemType::Folder); },
+         {"/sdcard/", "/sdcard/È.TAP"},
+         {"/sdcard/È.TAP"}},
+        {"rename a folder",
+         "/sdcard",
+         [&] { Games.CatalogRenameItem("été", "NEW", ItemType::Folder); },
+         {"/sdcard/", "/sdcard/NEW/", "/sdcard/NEW/a.tap", "/sdcard/È.TAP"},
+         {"/sdcard/NEW/", "/sdcard/NEW/a.tap", "/sdcard/È.TAP"}},
+        {"rename a folder to another case",
+         "/sdcard",
+         [&] { Games.CatalogRenameItem("été", "Été", ItemType::Folder); },
+         {"/sdcard/", "/sdcard/È.TAP", "/sdcard/Été/", "/sdcard/Été/a.tap"},
+         {"/sdcard/È.TAP", "/sdcard/Été/", "/sdcard/Été/a.tap"}},
+        {"delete in a folder",
+         "/sdcard/été",
+         [&] { Games.CatalogDeleteItem("A.TAP", ItemType::File); },
+         {"/sdcard/", "/sdcard/È.TAP", "/sdcard/ÉTÉ/"},
+         {"/sdcard/È.TAP", "/sdcard/ÉTÉ/"}},
+        {"add in a folder", "/sdcard/été", [&] { Games.CatalogAddItem("b.tap", ItemType::File); },
+         unchanged + QStringList{"/sdcard/ÉTÉ/b.tap"}, allMarked},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Store.CatalogDb().Execute("DELETE FROM FAVORITES");
+        const QString uid = AddDisk(c.What, {"È.TAP", "ÉTÉ/a.tap"});
+        Mark(uid, "/sdcard/È.TAP");
+        Mark(uid, "/sdcard/ÉTÉ", ItemType::Folder);
+        Mark(uid, "/sdcard/ÉTÉ/a.tap");
+
+        Insert(uid, c.Folder);
+        c.Change();
+        EXPECT_EQ(Contents(uid), c.Contents);
+        EXPECT_EQ(FavoritePaths(), c.Favorites);
+    }
+}
+
 TEST_F(Sync, NamesThatNoSdCardHoldsChangeNoRow)
 {
     const QString uid = AddDisk("card", {"GAMES/ARCADE/a.tap", "GAMES/b.tap", "OTHER/c.tap", "d.tap"});
