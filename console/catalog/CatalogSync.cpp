@@ -11,9 +11,10 @@ const QString FileRows = "(SELECT ROWID FROM {FILES} WHERE DIRECTORY_ID=?1 AND F
 const QString Subtree =
     "(SELECT DIRECTORY_ID FROM {DIRS} WHERE substr(DIRECTORY_PATH,1,length(?1))=?1 COLLATE ANYCASE)";
 
-// The row that a renamed file keeps: a favourite one, else the first.
-const QString KeptFileRow = "SELECT ROWID FROM {FILES} WHERE DIRECTORY_ID=?1 AND FILENAME=?2 COLLATE ANYCASE ORDER BY "
-                            "ROWID IN (SELECT ITEM_ID FROM FAVORITES WHERE DISK_ID=?3 AND ITEM_TYPE=1) DESC,ROWID";
+// A file's rows, first the one that a renamed file keeps: a favourite one, else the first.
+const QString FileRowsKeptFirst =
+    " FROM {FILES} WHERE DIRECTORY_ID=?1 AND FILENAME=?2 COLLATE ANYCASE ORDER BY "
+    "ROWID IN (SELECT ITEM_ID FROM FAVORITES WHERE DISK_ID=?3 AND ITEM_TYPE=1) DESC,ROWID";
 
 // The other rows of either name.
 const QString OtherFileRows =
@@ -43,6 +44,8 @@ void CatalogSync::CatalogDeleteItem(const QString& name, ItemType type)
 {
     if (!Holds(name, type))
         return;
+    QList<CardItem> spellings = RowSpellings(name, type);
+    spellings.append({m_CurrentDirPath, name});
 
     Transaction transaction(m_Catalog.CatalogDb());
     if (type == ItemType::Folder)
@@ -51,7 +54,8 @@ void CatalogSync::CatalogDeleteItem(const QString& name, ItemType type)
         DeleteFileRows(name);
     transaction.Commit();
 
-    DeleteGameInfoFiles(InfoFilesOf(name), type);
+    for (const CardItem& item : spellings)
+        DeleteGameInfoFiles(InfoFilesOf(item), type);
 }
 
 void CatalogSync::CatalogRenameItem(const QString& oldName, const QString& newName, ItemType type)
@@ -59,14 +63,18 @@ void CatalogSync::CatalogRenameItem(const QString& oldName, const QString& newNa
     if (oldName == newName || !Tracks(newName) || !Holds(oldName, type))
         return;
 
+    const CardItem kept = RowSpellings(oldName, type).value(0);
+    const CardItem renamed{kept.Folder, newName};
+
     Transaction transaction(m_Catalog.CatalogDb());
     if (type == ItemType::Folder)
-        RenameFolderRows(oldName, newName);
+        RenameFolderRows(oldName, renamed);
     else
         RenameFileRows(oldName, newName);
     transaction.Commit();
 
-    RenameGameInfoFiles(InfoFilesOf(oldName), InfoFilesOf(newName), type);
+    for (const CardItem& item : {kept, CardItem{m_CurrentDirPath, oldName}})
+        RenameGameInfoFiles(InfoFilesOf(item), InfoFilesOf(renamed), type);
 }
 
 std::optional<qint64> CatalogSync::GetDirectoryIdOfPath(const QString& cardPath)
@@ -99,9 +107,31 @@ bool CatalogSync::Holds(const QString& name, ItemType type)
     return directoryId && m_Tables.FindFile(*directoryId, name);
 }
 
-InfoFiles CatalogSync::InfoFilesOf(const QString& name) const
+QList<CardItem> CatalogSync::RowSpellings(const QString& name, ItemType type)
 {
-    return {m_Catalog.DataFolder(), m_DiskUid, {m_CurrentDirPath, name}};
+    Database& database = m_Catalog.CatalogDb();
+    QList<CardItem> spellings;
+    if (type == ItemType::Folder) {
+        const QString sql = m_Tables.Sql("SELECT DIRECTORY_PATH FROM {DIRS} WHERE DIRECTORY_PATH=? COLLATE ANYCASE");
+        for (Statement rows = database.Query(sql, ChildPath(name)); rows.Next();) {
+            const QString path = CardPathOf(rows.Text(0));
+            spellings.append({path.section('/', 0, -2), path.section('/', -1)});
+        }
+        return spellings;
+    }
+
+    const qint64 directoryId = GetDirectoryIdOfPath(m_CurrentDirPath).value_or(-1);
+    const QString folder = CardPathOf(m_Tables.DirectoryPath(directoryId));
+    for (Statement rows =
+             database.Query(m_Tables.Sql("SELECT FILENAME" + FileRowsKeptFirst), directoryId, name, m_DiskId);
+         rows.Next();)
+        spellings.append({folder, rows.Text(0)});
+    return spellings;
+}
+
+InfoFiles CatalogSync::InfoFilesOf(const CardItem& item) const
+{
+    return {m_Catalog.DataFolder(), m_DiskUid, item};
 }
 
 void CatalogSync::DeleteFileRows(const QString& name)
@@ -131,7 +161,9 @@ void CatalogSync::RenameFileRows(const QString& oldName, const QString& newName)
     DeleteFolderRows(newName);
     const qint64 directoryId = GetDirectoryIdOfPath(m_CurrentDirPath).value_or(-1);
     const qint64 kept =
-        m_Catalog.CatalogDb().QueryNumber(m_Tables.Sql(KeptFileRow), directoryId, oldName, m_DiskId).value_or(-1);
+        m_Catalog.CatalogDb()
+            .QueryNumber(m_Tables.Sql("SELECT ROWID" + FileRowsKeptFirst), directoryId, oldName, m_DiskId)
+            .value_or(-1);
     Execute("DELETE FROM FAVORITES WHERE DISK_ID=?5 AND ITEM_TYPE=1 AND ITEM_ID IN " + OtherFileRows, directoryId,
             oldName, newName, kept, m_DiskId);
     Execute("DELETE FROM {FILES} WHERE ROWID IN " + OtherFileRows, directoryId, oldName, newName, kept);
@@ -141,15 +173,15 @@ void CatalogSync::RenameFileRows(const QString& oldName, const QString& newName)
     Execute("UPDATE {FILES} SET FILENAME=?2 WHERE ROWID=?1", kept, newName);
 }
 
-void CatalogSync::RenameFolderRows(const QString& oldName, const QString& newName)
+void CatalogSync::RenameFolderRows(const QString& oldName, const CardItem& renamed)
 {
     // A file or a folder that the catalog holds under the new name has gone from the card, unless it is this folder in
     // another case.
     const QString oldPath = ChildPath(oldName);
-    const QString newPath = ChildPath(newName);
-    DeleteFileRows(newName);
+    const QString newPath = CatalogPathOf(renamed.Path());
+    DeleteFileRows(renamed.Name);
     if (!m_Catalog.CatalogDb().QueryNumber("SELECT ?1=?2 COLLATE ANYCASE", oldPath, newPath).value_or(0))
-        DeleteFolderRows(newName);
+        DeleteFolderRows(renamed.Name);
     Execute("UPDATE {DIRS} SET DIRECTORY_PATH=?2||substr(DIRECTORY_PATH,length(?1)+1) WHERE DIRECTORY_ID IN " + Subtree,
             oldPath, newPath);
     // A folder's favourite is named by its card path.

@@ -26,12 +26,17 @@ private:
     /// hold, such as "GAMES\ARCADE" in the root, would lead to the rows of another folder.
     bool Tracks(const QString& name) const;
     bool Holds(const QString& name, ItemType type);
-    InfoFiles InfoFilesOf(const QString& name) const;
+    /// How the item's rows spell it, the folder above it included; of a file's rows, the one that a rename keeps comes
+    /// first. Here each case is a file of its own: the catalog window finds game information under the rows' spelling,
+    /// the main window under the card's.
+    QList<CardItem> RowSpellings(const QString& name, ItemType type);
+    InfoFiles InfoFilesOf(const CardItem& item) const;
 
     void DeleteFileRows(const QString& name);
     void DeleteFolderRows(const QString& name);
     void RenameFileRows(const QString& oldName, const QString& newName);
-    void RenameFolderRows(const QString& oldName, const QString& newName);
+    /// The folder keeps the spelling that its rows give the folder above it.
+    void RenameFolderRows(const QString& oldName, const CardItem& renamed);
 
     template <typename... Values>
     void Execute(const QString& sql, const Values&... values)

@@ -60,6 +60,11 @@ std::optional<qint64> DiskTables::FindFile(qint64 directoryId, const QString& na
                                   directoryId, name);
 }
 
+QString DiskTables::DirectoryPath(qint64 directoryId)
+{
+    return m_Database.QueryText(Sql("SELECT DIRECTORY_PATH FROM {DIRS} WHERE DIRECTORY_ID=?"), directoryId);
+}
+
 qint64 DiskTables::AddDirectory(const QString& catalogPath)
 {
     if (const auto existing = FindDirectory(catalogPath))

@@ -36,6 +36,8 @@ public:
 
     std::optional<qint64> FindDirectory(const QString& catalogPath);
     std::optional<qint64> FindFile(qint64 directoryId, const QString& name);
+    /// Empty when the folder is not there.
+    QString DirectoryPath(qint64 directoryId);
 
     /// Both return the id of the row, and add none when it exists.
     qint64 AddDirectory(const QString& catalogPath);

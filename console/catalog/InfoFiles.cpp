@@ -76,7 +76,7 @@ void InfoFiles::Remove(Companion companion) const
 
 void RenameGameInfoFiles(const InfoFiles& from, const InfoFiles& to, ItemType type)
 {
-    if (!to.IsUsable())
+    if (!to.IsUsable() || to.InfoFileBase() == from.InfoFileBase())
         return;
     for (const Companion companion : AllCompanions) {
         if (from.Has(companion))

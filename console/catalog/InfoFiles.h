@@ -32,7 +32,8 @@ private:
     QString m_InfoFileBase;
 };
 
-/// Both take a folder's items along, and end with a NumberedError at the first failure. Nothing is overwritten.
+/// Both take a folder's items along, and end with a NumberedError at the first failure. Nothing is overwritten, and
+/// files renamed to their own name stay as they are.
 void RenameGameInfoFiles(const InfoFiles& from, const InfoFiles& to, ItemType type);
 void DeleteGameInfoFiles(const InfoFiles& files, ItemType type);
 
