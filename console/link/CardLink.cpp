@@ -53,13 +53,13 @@ void CardLink::Close()
 
     SetIndexing(false);
     if (wasConnected)
-        emit Disconnected();
+        emit Disconnected(QPrivateSignal());
 }
 
 void CardLink::FailToConnect()
 {
     Close();
-    emit ConnectionFailed();
+    emit ConnectionFailed(QPrivateSignal());
 }
 
 /// Looks at the socket as it is now, so a signal left over from an earlier connection does no harm.
@@ -69,7 +69,7 @@ void CardLink::FollowSocket()
         m_Phase = Phase::Connected;
         m_ConnectLimit.stop();
         m_Socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        emit Connected();
+        emit Connected(QPrivateSignal());
     }
 
     // What the card said before it hung up still counts.
@@ -85,7 +85,7 @@ void CardLink::FollowSocket()
         FailToConnect();
     } else if (IsConnected()) {
         Close();
-        emit Lost();
+        emit Lost(QPrivateSignal());
     }
 }
 
@@ -97,12 +97,12 @@ void CardLink::Dispatch(const CardMessage& message)
         OnResult(result->Code);
     else if (const auto* event = std::get_if<EventLine>(&message))
         OnEventLine(event->Code);
-    emit MessageReceived(message);
+    emit MessageReceived(message, QPrivateSignal());
 }
 
 void CardLink::OnResult(ResultCode code)
 {
-    emit LogMessage(GetLangString(TextId::ResultLog) + GetResultName(code, true));
+    emit LogMessage(GetLangString(TextId::ResultLog) + GetResultName(code, true), QPrivateSignal());
 
     // The card answers in order. An answer that no command waits for may end a longer operation.
     const auto awaits = [](const Exchange* exchange) { return exchange->AwaitsResult(LinkKey()); };
@@ -118,7 +118,7 @@ void CardLink::OnResult(ResultCode code)
 
 void CardLink::OnEventLine(EventCode code)
 {
-    emit LogMessage(GetLangString(TextId::EventLog) + GetEventName(code, true));
+    emit LogMessage(GetLangString(TextId::EventLog) + GetEventName(code, true), QPrivateSignal());
 
     m_EventsSinceCommand.set(code);
     EventSet event;
@@ -139,7 +139,7 @@ void CardLink::SetIndexing(bool indexing)
     else
         m_IndexingLimit.stop();
     if (std::exchange(m_Indexing, indexing) != indexing)
-        emit IndexingChanged(indexing);
+        emit IndexingChanged(indexing, QPrivateSignal());
 }
 
 ExchangeCarrier& CarrierOf(CardLink& link, CarrierKey)

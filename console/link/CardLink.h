@@ -61,19 +61,20 @@ public:
     }
 
 signals:
-    void Connected();
-    void ConnectionFailed();
+    // Whoever listens takes them for the card's word, so only the link may emit them.
+    void Connected(QPrivateSignal);
+    void ConnectionFailed(QPrivateSignal);
     /// The connection has ended, from either side.
-    void Disconnected();
+    void Disconnected(QPrivateSignal);
     /// Follows Disconnected when it was not the console that ended it.
-    void Lost();
+    void Lost(QPrivateSignal);
 
-    void MessageReceived(const mirabo::CardMessage& message);
+    void MessageReceived(const mirabo::CardMessage& message, QPrivateSignal);
     /// From EV_NDX_START until the index has been sent, or cannot come any more.
-    void IndexingChanged(bool indexing);
+    void IndexingChanged(bool indexing, QPrivateSignal);
     /// The card has not refused a command that changes its folder. One that it has not answered may still take effect.
-    void FolderLeft();
-    void LogMessage(const QString& text);
+    void FolderLeft(QPrivateSignal);
+    void LogMessage(const QString& text, QPrivateSignal);
 
 private:
     enum class Phase { Closed, Connecting, Connected };
@@ -95,8 +96,8 @@ private:
     EventSet EventsSinceCommand() const override { return m_EventsSinceCommand; }
     bool IsIndexing() const override { return m_Indexing; }
     void EndIndexing() override { SetIndexing(false); }
-    void NoteFolderLeft() override { emit FolderLeft(); }
-    void Log(const QString& text) override { emit LogMessage(text); }
+    void NoteFolderLeft() override { emit FolderLeft(QPrivateSignal()); }
+    void Log(const QString& text) override { emit LogMessage(text, QPrivateSignal()); }
 
     void FollowSocket();
     void Dispatch(const CardMessage& message);

@@ -8,6 +8,27 @@
 namespace mirabo::test {
 namespace {
 
+// Speak for the link: say that the card sent a result or a file's bytes, or that the link was made or lost. Every
+// exchange, the connection and the panels would take it for the card's word. Anybody may listen.
+template <auto Signal, class... Arguments>
+concept SpeaksForLink = requires(CardLink& link, Arguments... arguments)
+{
+    (link.*Signal)(arguments...);
+};
+template <auto Signal>
+concept HearsLink = requires(CardLink& link, QObject& context)
+{
+    QObject::connect(&link, Signal, &context, [] {});
+};
+template <auto Signal, class... Arguments>
+constexpr bool OnlyTheLinkSpeaks = HearsLink<Signal> && !SpeaksForLink<Signal, Arguments...>;
+
+static_assert(OnlyTheLinkSpeaks<&CardLink::Connected> && OnlyTheLinkSpeaks<&CardLink::ConnectionFailed>);
+static_assert(OnlyTheLinkSpeaks<&CardLink::Disconnected> && OnlyTheLinkSpeaks<&CardLink::Lost>);
+static_assert(OnlyTheLinkSpeaks<&CardLink::MessageReceived, const CardMessage&>);
+static_assert(OnlyTheLinkSpeaks<&CardLink::IndexingChanged, bool> && OnlyTheLinkSpeaks<&CardLink::FolderLeft>);
+static_assert(OnlyTheLinkSpeaks<&CardLink::LogMessage, const QString&>);
+
 // Reach the carrier, and through it write to the card past another exchange's reservation.
 static_assert(std::is_base_of_v<ExchangeCarrier, CardLink>);
 static_assert(!std::is_convertible_v<CardLink&, ExchangeCarrier&>);
