@@ -73,19 +73,34 @@ protected:
     ~ExchangeCarrier() = default;
 };
 
+// Each key's copy constructor is its own, so that the key is not trivially copyable: an empty type that is could be
+// cast from any byte, past its private constructor.
+
 /// Only the link can make one, so only the link can deliver to an exchange what the card said.
 class LinkKey
 {
+public:
+    LinkKey(const LinkKey&);
+
+private:
     friend class CardLink;
     LinkKey() = default;
 };
 
+inline LinkKey::LinkKey(const LinkKey&) = default;
+
 /// Only an exchange can make one, so only an exchange can reach the carrier behind a link.
 class CarrierKey
 {
+public:
+    CarrierKey(const CarrierKey&);
+
+private:
     friend class Exchange;
     CarrierKey() = default;
 };
+
+inline CarrierKey::CarrierKey(const CarrierKey&) = default;
 
 /// The link as the carrier of exchanges. The link answers it, since it carries them privately.
 ExchangeCarrier& CarrierOf(CardLink& link, CarrierKey key);

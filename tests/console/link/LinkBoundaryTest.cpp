@@ -1,6 +1,8 @@
 #include "console/link/CardLink.h"
 #include "console/link/FileTransfer.h"
 
+#include <array>
+#include <bit>
 #include <type_traits>
 
 // What code outside the link cannot do to it, proved where it would have to fail: at compile time. Each refusal is
@@ -88,6 +90,20 @@ concept CanForgeAny = requires(Delivered& exchange)
 static_assert(DeliversWith<Exchange>);
 static_assert(!CanForgeResult<Exchange> && !CanForgeAny<Exchange>);
 static_assert(!DeliversWith<Upload> && !DeliversWith<Download>);
+
+// Make either key from bytes, which a private constructor alone does not prevent.
+class PrivatelyMade
+{
+    PrivatelyMade() = default;
+};
+template <class Key>
+concept MadeFromBytes = requires(std::array<char, sizeof(Key)> bytes)
+{
+    std::bit_cast<Key>(bytes);
+};
+
+static_assert(MadeFromBytes<PrivatelyMade>);
+static_assert(!MadeFromBytes<LinkKey> && !MadeFromBytes<CarrierKey>);
 
 // Reserve the link, write file bytes, send a frame of its own or cut the link off, from a class of its own that is made
 // on an exchange. Only the two transfers may.
