@@ -79,7 +79,7 @@ Download::Download(CardLink& link, QIODevice& file, ProgressHandler onProgress)
 
 Outcome Download::Fetch(const QByteArray& oemName)
 {
-    if (!FitsInFrame(oemName) || !Send(CommandFrame(CMD_DOWNLOAD, oemName)))
+    if (!FitsInFrame(oemName) || !Send(DownloadFrame(oemName)))
         return Failure();
     ReserveLink();
 

@@ -101,6 +101,11 @@ constexpr EventEntry Events[] = {
     {EV_IDLE, "EV_IDLE", "SOLVEN/MIRABO Card is in idle status (TCP Keepalive)"},
 };
 
+QByteArray Frame(quint8 code, const QByteArray& parameter)
+{
+    return QByteArray(1, ESC).append(static_cast<char>(code)).append(parameter).append(LINE_END);
+}
+
 } // namespace
 
 bool FitsInFrame(const QByteArray& text)
@@ -116,13 +121,18 @@ bool ChangesFolder(Command command)
 
 QByteArray CommandFrame(Command command, const QByteArray& parameter)
 {
-    return QByteArray(1, ESC).append(static_cast<char>(command)).append(parameter).append(LINE_END);
+    return Frame(command, parameter);
 }
 
 QByteArray UploadFrame(quint32 count, const QByteArray& oemName)
 {
     constexpr int CountDigits = 8;
-    return CommandFrame(CMD_UPLOAD, FormatHexPadded(count, CountDigits).toLatin1() + '\0' + oemName);
+    return Frame(CMD_UPLOAD, FormatHexPadded(count, CountDigits).toLatin1() + '\0' + oemName);
+}
+
+QByteArray DownloadFrame(const QByteArray& oemName)
+{
+    return Frame(CMD_DOWNLOAD, oemName);
 }
 
 QByteArray MountParameter(const QByteArray& oemName)

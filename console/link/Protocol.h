@@ -40,6 +40,11 @@ enum Command : quint8 {
     CMD_RENAME = 26,
     CMD_AZIMUTH = 27,
     CMD_GOTOLAUNCHDIR = 28,
+};
+
+/// Sent only by the transfers, each in a frame of its own. Sent as any other command, either would start a transfer
+/// without the link's reservation, and the file's bytes would be read as lines.
+enum TransferCommand : quint8 {
     CMD_UPLOAD = 240,
     CMD_DOWNLOAD = 241,
 };
@@ -155,6 +160,7 @@ QByteArray CommandFrame(Command command, const QByteArray& parameter);
 
 /// The count is that of the bytes that will follow, which are the file's and a closing zero.
 QByteArray UploadFrame(quint32 count, const QByteArray& oemName);
+QByteArray DownloadFrame(const QByteArray& oemName);
 
 QByteArray MountParameter(const QByteArray& oemName);
 

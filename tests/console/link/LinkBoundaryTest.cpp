@@ -1,3 +1,4 @@
+#include "console/link/CardAccess.h"
 #include "console/link/CardLink.h"
 #include "console/link/FileTransfer.h"
 
@@ -104,6 +105,23 @@ concept MadeFromBytes = requires(std::array<char, sizeof(Key)> bytes)
 
 static_assert(MadeFromBytes<PrivatelyMade>);
 static_assert(!MadeFromBytes<LinkKey> && !MadeFromBytes<CarrierKey>);
+
+// Start a transfer with a plain command, or ask the main window to: it would run without the link's reservation, and
+// the file's bytes would be read as lines. Only the two transfers send those commands, in frames of their own.
+template <auto Code>
+concept RunsCommand = requires(Exchange& exchange)
+{
+    exchange.Run(Code);
+};
+template <auto Code>
+concept AsksForCommand = requires(CardAccess& card)
+{
+    card.SendCommandWithTimeout(Code);
+};
+
+static_assert(RunsCommand<CMD_PLAY> && AsksForCommand<CMD_PLAY>);
+static_assert(!RunsCommand<CMD_UPLOAD> && !RunsCommand<CMD_DOWNLOAD>);
+static_assert(!AsksForCommand<CMD_UPLOAD> && !AsksForCommand<CMD_DOWNLOAD>);
 
 // Reserve the link, write file bytes, send a frame of its own or cut the link off, from a class of its own that is made
 // on an exchange. Only the two transfers may.

@@ -115,6 +115,8 @@ TEST(Protocol, FramesAndUnknownCodes)
     const ScriptedPrompts prompts;
     EXPECT_EQ(UploadFrame(1001, "A.TAP").toStdString(), "\x1B\xF0"
                                                         "000003E9\0A.TAP\r\n"s);
+    EXPECT_EQ(DownloadFrame("A.TAP").toStdString(), "\x1B\xF1"
+                                                    "A.TAP\r\n");
     EXPECT_EQ(CommandFrame(CMD_MOUNT, MountParameter("A")).toStdString(), "\x1B\x02"
                                                                           "000000\0A\r\n"s);
     EXPECT_EQ(GetResultName(ResultCode{50}, true), "ERR_UNKNOWN (Code:50)");
