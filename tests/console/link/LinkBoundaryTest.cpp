@@ -7,7 +7,8 @@
 #include <type_traits>
 
 // What code outside the link cannot do to it, proved where it would have to fail: at compile time. Each refusal is
-// paired with the same call made with a key in hand, so that it cannot hold merely because the call is misspelt.
+// paired with a like call that is allowed, such as the same call made with a key in hand, so that it cannot hold merely
+// because the call is misspelt.
 namespace mirabo::test {
 namespace {
 
