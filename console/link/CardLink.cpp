@@ -142,7 +142,7 @@ void CardLink::SetIndexing(bool indexing)
         emit IndexingChanged(indexing, QPrivateSignal());
 }
 
-ExchangeCarrier& CarrierOf(CardLink& link, CarrierKey)
+ExchangeCarrier& CarrierOf(CardLink& link, const CarrierKey&)
 {
     return link;
 }

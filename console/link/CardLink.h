@@ -80,7 +80,7 @@ private:
     enum class Phase { Closed, Connecting, Connected };
 
     // The carrier's side, which only an exchange can reach.
-    friend ExchangeCarrier& CarrierOf(CardLink& link, CarrierKey key);
+    friend ExchangeCarrier& CarrierOf(CardLink& link, const CarrierKey& key);
     void Listen(const QObject* context, std::function<void(const CardMessage&)> handler) override;
     void BreakOff() override { Close(); }
     const EventPump& Pump() const override { return m_Pump; }

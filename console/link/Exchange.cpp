@@ -139,19 +139,19 @@ bool Exchange::WaitUntil(const Condition& done, QDeadlineTimer deadline) const
     return done();
 }
 
-void Exchange::TakeResult(LinkKey, ResultCode code)
+void Exchange::TakeResult(const LinkKey&, ResultCode code)
 {
     m_AwaitsResult = false;
     m_Result = code;
     m_Refused = code != OK;
 }
 
-void Exchange::TakeLaterResult(LinkKey, ResultCode code)
+void Exchange::TakeLaterResult(const LinkKey&, ResultCode code)
 {
     m_Refused = m_Refused || (code != OK && !m_LinkEnded);
 }
 
-void Exchange::TakeLinkEnd(LinkKey)
+void Exchange::TakeLinkEnd(const LinkKey&)
 {
     m_LinkEnded = true;
     m_AwaitsResult = false;

@@ -106,7 +106,7 @@ private:
 inline CarrierKey::CarrierKey(const CarrierKey&) = default;
 
 /// The link as the carrier of exchanges. The link answers it, since it carries them privately.
-ExchangeCarrier& CarrierOf(CardLink& link, CarrierKey key);
+ExchangeCarrier& CarrierOf(CardLink& link, const CarrierKey& key);
 
 /// One operation's conversation with the card. It sees everything that arrives while it lives, so it does not matter
 /// whether an event comes before, with or after the result. Exchanges live on the stack and may nest.
@@ -143,15 +143,15 @@ public:
     bool LinkEnded() const { return m_LinkEnded; }
 
     // What the link asks of the exchange and delivers to it. Each call takes a key that only the link can make.
-    bool AwaitsResult(LinkKey) const { return m_AwaitsResult; }
-    bool ReservesLink(LinkKey) const { return m_ReservesLink; }
+    bool AwaitsResult(const LinkKey&) const { return m_AwaitsResult; }
+    bool ReservesLink(const LinkKey&) const { return m_ReservesLink; }
     /// The answer to this exchange's command.
-    void TakeResult(LinkKey, ResultCode code);
+    void TakeResult(const LinkKey&, ResultCode code);
     /// An answer that no command waits for, which may end a longer operation.
-    void TakeLaterResult(LinkKey, ResultCode code);
-    void TakeEvents(LinkKey, const EventSet& events) { m_Events |= events; }
+    void TakeLaterResult(const LinkKey&, ResultCode code);
+    void TakeEvents(const LinkKey&, const EventSet& events) { m_Events |= events; }
     /// It may outlive the link under a message box, and then has no part in the next connection.
-    void TakeLinkEnd(LinkKey);
+    void TakeLinkEnd(const LinkKey&);
 
 private:
     // The parts of a transfer, which only the two transfers may use: a class of any other kind made on an exchange
