@@ -24,6 +24,7 @@ public:
     void Start();
 
     MainWindow& Window() { return m_Window; }
+    const CardConnection& Connection() const { return m_Connection; }
     const CardState& State() const { return m_Connection.State(); }
     const BusyFlags& Busy() const { return m_Busy; }
     quint16 DiscoveryPort() { return m_Connection.Discovery().Port(); }

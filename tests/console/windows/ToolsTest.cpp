@@ -1,5 +1,6 @@
 #include "console/foundation/Paths.h"
 #include "console/foundation/ShellSync.h"
+#include "console/windows/HeaderPanel.h"
 #include "tests/console/tools/StandIn.h"
 #include "tests/console/windows/RunningConsole.h"
 #include "tests/support/HttpsServer.h"
@@ -86,32 +87,55 @@ TEST_F(Updating, ANewerConsoleIsOfferedFetchedAndOpened)
     EXPECT_EQ(ReadFile(User.Opened.value(0)), Package);
 }
 
-// The check at start-up and the card's report of its firmware come in either order, and the card may come back.
-TEST_F(Updating, TheFirmwareOfferShowsWhicheverComesFirstAndAfterALostLink)
+/// Whether the label hears of the card's firmware before the update check does, or after it.
+class FirmwareOffer : public Updating, public testing::WithParamInterface<bool>
 {
-    const auto offered = [&] {
+protected:
+    void Start()
+    {
+        Updating::Start();
+        if (GetParam()) {
+            auto* header = Window().findChild<HeaderPanel*>();
+            const CardConnection& connection = Program->Connection();
+            ASSERT_TRUE(
+                QObject::disconnect(&connection, &CardConnection::FirmwareChanged, header, &HeaderPanel::ShowFirmware));
+            QObject::connect(&connection, &CardConnection::FirmwareChanged, header, &HeaderPanel::ShowFirmware);
+        }
+    }
+
+    [[nodiscard]] bool Offered()
+    {
         return Until([&] { return LabelIsRed() && Shown("Label9") == "SOLVEN - 1.2.3b"; }) &&
                Find(Window(), "Label9").toolTip().contains("1.2.4a");
-    };
+    }
+};
 
+INSTANTIATE_TEST_SUITE_P(, FirmwareOffer, testing::Bool(), [](const testing::TestParamInfo<bool>& last) {
+    return last.param ? "LabelListensLast" : "LabelListensFirst";
+});
+
+// On an ordinary day the check at start-up has found the newer firmware before the card connects; the card may also be
+// lost and come back.
+TEST_P(FirmwareOffer, ShowsWhenTheCardConnectsAfterTheCheckAndAfterALostLink)
+{
     Start();
     ASSERT_TRUE(Until([&] { return FileExists(GetAppDataFolder() + "/latestb.dat"); }));
     EXPECT_FALSE(LabelIsRed());
     Connect();
-    EXPECT_TRUE(offered()) << "The card connected after the check";
+    EXPECT_TRUE(Offered()) << "The card connected after the check";
 
     Card->DropLink();
     ASSERT_TRUE(Until([&] { return Shown("Label9") == "---"; }));
     EXPECT_FALSE(LabelIsRed());
     Connect();
-    EXPECT_TRUE(offered()) << "The card came back";
+    EXPECT_TRUE(Offered()) << "The card came back";
 }
 
-TEST_F(Updating, TheFirmwareOfferFollowsACardThatConnectedBeforeTheCheck)
+TEST_P(FirmwareOffer, ShowsWhenTheCardConnectsBeforeTheCheck)
 {
+    Start();
     Connect();
-    EXPECT_TRUE(Until([&] { return LabelIsRed(); }));
-    EXPECT_EQ(Shown("Label9"), "SOLVEN - 1.2.3b");
+    EXPECT_TRUE(Offered());
 }
 
 TEST_F(Updating, TheFirmwareGoesFromTheRedLabelToTheCardsReturn)
