@@ -96,7 +96,7 @@ std::optional<QString> Transfers::WhyNotUpload(QFile& file, const QString& name)
     // The card would store the name with "?" for what its code page lacks.
     if (!FitsOemCodePage(name) || !FitsInFrame(AnsiToOemString(name)))
         return GetLangString(TextId::UnusableName, name);
-    if (!m_Services.Link.IsConnected())
+    if (!m_Services.State.Linked)
         return GetLangString(TextId::TransferNotConnected);
     if (!file.open(QIODevice::ReadOnly))
         return GetLangString(TextId::UploadFileUnreadable, path);
@@ -166,7 +166,7 @@ bool Transfers::DownloadOne(const QString& name, const QString& folder)
     };
     if (!IsPlainName(name) || !FitsInFrame(AnsiToOemString(name)))
         return fail(TextId::UnusableName, name);
-    if (!m_Services.Link.IsConnected())
+    if (!m_Services.State.Linked)
         return fail(TextId::TransferNotConnected, name);
 
     const QString path = AddTrailingBackslash(folder) + name;
