@@ -63,7 +63,7 @@ public:
     virtual void OnBytesWritten(const QObject* context, std::function<void()> handler) = 0;
     /// How many of the incoming bytes are a file rather than lines.
     virtual void ExpectFileData(qint64 count) = 0;
-    /// Those that have arrived since the last command was sent.
+    /// The events that have arrived since the last command was sent.
     virtual EventSet EventsSinceCommand() const = 0;
 
     virtual bool IsIndexing() const = 0;
@@ -154,8 +154,9 @@ public:
     void TakeLinkEnd(const LinkKey&);
 
 private:
-    // The parts of a transfer, which only the two transfers may use: a class of any other kind made on an exchange
-    // could otherwise reserve the link, send frames of its own or cut the link off.
+    // What the exchange does on its own behalf, and the parts of a transfer. Only the exchange itself and the two
+    // transfers reach them: a class of any other kind made on an exchange could otherwise reserve the link, send frames
+    // of its own or cut the link off.
     friend class Upload;
     friend class Download;
 
