@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 
 #include <cstdlib>
-#include <iostream>
 
 namespace mirabo {
 namespace {
@@ -82,7 +81,8 @@ int main(int argc, char* argv[])
     try {
         TerminateApp(Launch(ReadInvocation(argc, argv), prompts));
     } catch (const NumberedError& error) {
-        std::cerr << "Hopper: " << error.what() << '\n';
+        // Game front ends start this program without a terminal.
+        prompts.ShowMessageW({error.Description(), "Hopper", MessageIcon::Critical});
     }
     TerminateApp(ExitCode::Failed);
 }

@@ -18,6 +18,49 @@ using testing::IsEmpty;
 /// The exit code and what was written to standard error.
 using Outcome = std::pair<int, QString>;
 
+/// A screen of its own, on which xdotool stands in for the user's hand.
+class VirtualScreen
+{
+public:
+    VirtualScreen()
+    {
+        m_Server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "1024x768x24"});
+        EXPECT_TRUE(
+            test::Eventually([&] { return m_Server.canReadLine() || m_Server.state() == QProcess::NotRunning; }));
+        Display = ':' + QString::fromLatin1(m_Server.readLine().trimmed());
+    }
+
+    ~VirtualScreen()
+    {
+        m_Server.terminate();
+        m_Server.waitForFinished();
+    }
+
+    /// The window on the screen with this title, or "".
+    QString FindWindow(const QString& title) const
+    {
+        return Hand({"search", "--onlyvisible", "--name", '^' + title + '$'}).section('\n', 0, 0);
+    }
+
+    void PressReturnIn(const QString& window) const { Hand({"windowfocus", "--sync", window, "key", "Return"}); }
+
+    QString Display;
+
+private:
+    QString Hand(const QStringList& arguments) const
+    {
+        QProcess xdotool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", Display);
+        xdotool.setProcessEnvironment(environment);
+        xdotool.start("xdotool", arguments);
+        EXPECT_TRUE(xdotool.waitForFinished());
+        return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+    }
+
+    QProcess m_Server;
+};
+
 /// The real program, installed in a folder of its own, and a stand-in for the console's end of the pipe.
 class Hopper : public testing::Test
 {
@@ -43,10 +86,20 @@ protected:
     Outcome Run(const QStringList& arguments, const QString& folder = ScratchPath()) const
     {
         QProcess process;
+        Start(process, arguments, folder);
+        return Finish(process);
+    }
+
+    void Start(QProcess& process, const QStringList& arguments, const QString& folder = ScratchPath()) const
+    {
         process.setWorkingDirectory(folder);
         process.setProcessEnvironment(Environment);
         process.start(ScratchPath("program/Hopper"), arguments);
         EXPECT_TRUE(process.waitForStarted());
+    }
+
+    static Outcome Finish(QProcess& process)
+    {
         EXPECT_TRUE(test::Eventually([&] { return process.state() == QProcess::NotRunning; }));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardError()).trimmed()};
@@ -98,6 +151,31 @@ TEST_F(Hopper, RefusesAnArgumentWithADoubleQuoteAndSendsNothing)
     const QString folder = QDir(ScratchPath()).canonicalPath() + R"(/say "hi")";
     WriteFile(folder + "/game.tap", "tape");
     EXPECT_EQ(Run({"game.tap"}, folder), Outcome(5, refusal + folder + "/game.tap"));
+    EXPECT_THAT(Requests, IsEmpty());
+}
+
+// A game front end starts it without a terminal, so on a display each message waits in a box, and the exit code stays.
+TEST_F(Hopper, ShowsItsMessagesInABoxWhenThereIsADisplay)
+{
+    const VirtualScreen screen;
+    Environment.insert("DISPLAY", screen.Display);
+    Environment.insert("QT_QPA_PLATFORM", "xcb");
+    const auto answerBox = [&](const QStringList& arguments, const QString& title) {
+        QProcess hopper;
+        Start(hopper, arguments);
+        QString box;
+        EXPECT_TRUE(test::Eventually([&] {
+            box = screen.FindWindow(title);
+            return !box.isEmpty() || hopper.state() == QProcess::NotRunning;
+        }));
+        if (!box.isEmpty())
+            screen.PressReturnIn(box);
+        return Finish(hopper);
+    };
+
+    EXPECT_EQ(answerBox({"game.tap"}, "Error"), Outcome(4, ""));
+    Console.Listen();
+    EXPECT_EQ(answerBox({R"(say "hi".tap)"}, "Hopper"), Outcome(5, ""));
     EXPECT_THAT(Requests, IsEmpty());
 }
 
