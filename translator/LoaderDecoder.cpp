@@ -3,6 +3,7 @@
 #include "translator/Failure.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace mirabo::translator {
@@ -24,6 +25,12 @@ bool Within(Duration value, Duration least, Duration most)
     return static_cast<std::uint64_t>(value - least) <= static_cast<std::uint64_t>(most - least);
 }
 
+/// A low half-wave and the high one that ends it, each in a word of its own.
+bool IsWave(Word low, Word high)
+{
+    return low != 0 && !IsHigh(low) && IsHigh(high);
+}
+
 bool FitsHeader(std::size_t offset, std::uint8_t byte)
 {
     if (offset < CountdownBytes)
@@ -39,6 +46,41 @@ inline bool LoaderDecoder::PilotRun::Accepts(Duration wave)
     const Duration change = wave - PreviousWave;
     PreviousWave = inWindow ? wave : PreviousWave;
     return inWindow & Within(change, -PilotJitter, PilotJitter);
+}
+
+// A run ends at every wave outside the window, so only the waves after the last such one count, and before them only
+// the last wave inside the window. In data, looking backwards finds both within a few waves.
+bool LoaderDecoder::PilotRun::TakeBlock(std::span<const Word, 2 * BlockWaves> block, Duration& lastWave)
+{
+    // Read as signed, a low half-wave that is not the start of a long record is above 0, and a high one below. The
+    // compiler turns this loop into vector instructions.
+    std::int16_t lowest = std::numeric_limits<std::int16_t>::max();
+    std::int16_t highest = std::numeric_limits<std::int16_t>::min();
+    for (std::size_t index = 0; index < BlockWaves; ++index) {
+        lowest = std::min(lowest, static_cast<std::int16_t>(block[2 * index]));
+        highest = std::max(highest, static_cast<std::int16_t>(block[2 * index + 1]));
+    }
+    if (lowest <= 0 || highest >= 0)
+        return false;
+
+    const auto waveAt = [block](std::size_t index) { return block[2 * index] + DurationOf(block[2 * index + 1]); };
+    const auto inWindow = [this](Duration wave) { return Within(wave, Shortest, Longest); };
+    std::size_t next = BlockWaves;
+    while (next > 0 && inWindow(waveAt(next - 1)))
+        --next;
+    if (next == 0)
+        return false;
+    for (std::size_t index = next - 1; index > 0; --index) {
+        if (const Duration wave = waveAt(index - 1); inWindow(wave)) {
+            PreviousWave = wave;
+            break;
+        }
+    }
+    Length = 0;
+    for (; next < BlockWaves; ++next)
+        Length = (Length + 1) * Accepts(waveAt(next));
+    lastWave = waveAt(BlockWaves - 1);
+    return true;
 }
 
 bool LoaderDecoder::InitLoaderDecoder(Machine machine, Listener listener)
@@ -65,18 +107,31 @@ void LoaderDecoder::Feed(Words words)
     }
 }
 
-// Most of a tape is data, where all that happens is that short runs begin and end at random. This follows them a wave
-// at a time, with no branch that depends on the bits, until a run is about to settle. It leaves at least one word.
+// Most of a tape is data, where all that happens is that short runs begin and end at random. This follows them a block
+// of waves at a time, of which only the end counts, until a run is about to settle. It leaves at least one word.
 Words LoaderDecoder::SkipToPilot(Words words)
 {
     PilotRun pilot = m_Pilot;
     Duration wave = m_Wave;
-    while (words.size() > 2 && pilot.Length < SettlingWaves - 1 && words[0] != 0 && !IsHigh(words[0]) &&
-           IsHigh(words[1])) {
-        wave = words[0] + DurationOf(words[1]);
-        pilot.Length = (pilot.Length + 1) * pilot.Accepts(wave);
-        words = words.subspan(2);
+    // At most so many waves, one at a time.
+    const auto follow = [&](std::size_t waves) {
+        for (; waves > 0; --waves) {
+            if (words.size() <= 2 || pilot.Length >= SettlingWaves - 1 || !IsWave(words[0], words[1]))
+                return false;
+            wave = words[0] + DurationOf(words[1]);
+            pilot.Length = (pilot.Length + 1) * pilot.Accepts(wave);
+            words = words.subspan(2);
+        }
+        return true;
+    };
+    // No run can settle inside a block that the loop takes whole.
+    while (words.size() > 2 * BlockWaves && pilot.Length + BlockWaves < SettlingWaves - 1) {
+        if (pilot.TakeBlock(words.first<2 * BlockWaves>(), wave))
+            words = words.subspan(2 * BlockWaves);
+        else if (!follow(BlockWaves))
+            break;
     }
+    follow(words.size());
     m_Pilot = pilot;
     m_Wave = wave;
     return words;

@@ -45,6 +45,8 @@ private:
         Duration Shortest, ShortMedium, MediumLong;
     };
 
+    static constexpr std::size_t BlockWaves = 32;
+
     /// The run of waves that may be a pilot tone.
     struct PilotRun
     {
@@ -54,6 +56,8 @@ private:
         std::int64_t Length = 0;
 
         bool Accepts(Duration wave);
+        /// Takes whole waves, if they are all of two words and the run ends among them, and sets the last one.
+        bool TakeBlock(std::span<const Word, 2 * BlockWaves> block, Duration& lastWave);
     };
 
     static constexpr std::size_t WavesPerByte = 20;

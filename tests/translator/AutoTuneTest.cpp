@@ -1,9 +1,13 @@
 #include "tests/translator/Lexigon.h"
+#include "translator/LoaderDecoder.h"
+
+#include <QtEndian>
 
 namespace mirabo::test {
 namespace {
 
 using testing::EndsWith;
+using translator::FoundHeader;
 
 /// What -s prints between its banner and the end of the run.
 std::string Analysis(const QByteArray& tape, const QString& type = "TAPV1")
@@ -83,6 +87,55 @@ TEST(AutoTune, ListsOnlyProgramHeadersAfterAWholePilotTone)
     };
     for (const auto& [what, tape, listed] : cases)
         EXPECT_EQ(Analysis(tape.Htap()), listed ? Found("X               ") + Best() : "") << what;
+}
+
+std::vector<std::pair<std::string, float>> FoundInBlocks(const QList<quint16>& words, qsizetype blockSize)
+{
+    std::vector<std::pair<std::string, float>> found;
+    translator::LoaderDecoder decoder;
+    EXPECT_TRUE(decoder.InitLoaderDecoder(translator::Machine::C64, [&](const FoundHeader& header) {
+        found.emplace_back(header.Name, header.Deviation);
+    }));
+    for (qsizetype start = 0; start < words.size(); start += blockSize)
+        decoder.Feed(std::span(words).subspan(start, std::min(blockSize, words.size() - start)));
+    return found;
+}
+
+QList<quint16> WordsOf(const TapeEncoder& tape)
+{
+    const QByteArray htap = tape.Htap();
+    QList<quint16> words;
+    for (qsizetype at = translator::TapeHeader::Size; at + 1 < htap.size(); at += 2)
+        words << qFromLittleEndian<quint16>(htap.constData() + at);
+    return words;
+}
+
+// A block of two words or fewer is taken a word at a time, which is the measure for any faster way through the data.
+TEST(AutoTune, FindsTheSameInBlocksOfAnySize)
+{
+    TapeEncoder programs(TapeMachine::C64, 1.02);
+    programs.Jitter(12);
+    for (int program = 1; program <= 3; ++program)
+        programs.Program("GAME " + QByteArray::number(program), RandomBytes(3000, program));
+    // Runs of waves at the edges of the window for a pilot wave, 619 and 928, and jittering across them.
+    TapeEncoder edges;
+    edges.Jitter(3).Waves(619, 300).Pilot(750).Header("LOW EDGE").Waves(618, 300).Pilot(750).Header("BELOW");
+    edges.Waves(928, 300).Pilot(750).Header("HIGH EDGE").Pilot(650).Pause(20).Pilot(750).Header("AFTER A PAUSE");
+    // A pilot tone of 700 waves after a break is the shortest that counts, wherever in the data it starts. Its first
+    // wave is a break of its own when it jumps from the last wave inside the window.
+    for (int start = 0; start < 64; ++start) {
+        edges.Waves(1414, 1 + start / 2).Pilot(699 + start % 2).Header("AFTER A BREAK");
+        edges.Waves(1414, 1).Waves(660, 1).Waves(1414, 1 + start / 2).Pilot(700 + start % 2).Header("AFTER A JUMP");
+    }
+    QList<quint16> words = WordsOf(programs) + WordsOf(edges);
+    // Stray half-waves, each of which leaves two of one level side by side.
+    words.insert(words.size() / 3, 300);
+    words.insert(words.size() * 2 / 3, High | 300);
+
+    const auto wordByWord = FoundInBlocks(words, 1);
+    EXPECT_EQ(wordByWord.size(), 7 + 2 * 32);
+    for (const qsizetype blockSize : {2, 3, 5, 64, 65, 66, 67, 1000, 65536})
+        EXPECT_EQ(FoundInBlocks(words, blockSize), wordByWord) << blockSize;
 }
 
 TEST(AutoTune, LeavesTheTapeOfAnUnknownMachineAsItIs)
