@@ -160,6 +160,8 @@ TEST_F(Hopper, ShowsItsMessagesInABoxWhenThereIsADisplay)
     const VirtualScreen screen;
     Environment.insert("DISPLAY", screen.Display);
     Environment.insert("QT_QPA_PLATFORM", "xcb");
+    // The desktop's services are not part of it.
+    Environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     const auto answerBox = [&](const QStringList& arguments, const QString& title) {
         QProcess hopper;
         Start(hopper, arguments);
