@@ -1,6 +1,6 @@
 #include "console/catalog/DiskTables.h"
 
-#include "console/foundation/Paths.h"
+#include "console/foundation/CardNames.h"
 
 #include <QStringList>
 
@@ -10,7 +10,7 @@ namespace mirabo {
 
 bool CardItem::CanBeOnCard() const
 {
-    return IsPlainName(Name) && std::ranges::all_of(Folder.split('/', Qt::SkipEmptyParts), IsPlainName);
+    return CanBeOnSdCard(Name) && std::ranges::all_of(Folder.split('/', Qt::SkipEmptyParts), CanBeOnSdCard);
 }
 
 QString CatalogPathOf(const QString& cardPath)

@@ -15,8 +15,8 @@ struct CardItem
     QString Name;
 
     QString Path() const { return Folder + '/' + Name; }
-    /// Whether an SD card can hold it: each step of its folder, and its name, are plain names. Another name, such as
-    /// "GAMES\ARCADE" in the root, would lead to the rows of another item.
+    /// Whether an SD card can hold it: each step of its folder, and its name, are names that one can hold. Another
+    /// name, such as "GAMES\ARCADE" in the root, would lead to the rows of another item.
     bool CanBeOnCard() const;
 };
 

@@ -1,7 +1,7 @@
 #include "console/windows/GrabDialog.h"
 
+#include "console/foundation/CardNames.h"
 #include "console/foundation/CodePages.h"
-#include "console/foundation/Language.h"
 #include "console/foundation/windows/WindowHelpers.h"
 #include "console/link/Exchange.h"
 #include "controls/GlossButton.h"
@@ -106,9 +106,12 @@ void GrabDialog::Start()
 {
     if (const QString name = m_FileName->text(); !name.isEmpty() && !name.endsWith(".htap", Qt::CaseInsensitive))
         m_FileName->setText(name + ".htap");
-    // The card would write the grab under another name, perhaps over another file.
-    if (!FitsOemCodePage(m_FileName->text()))
-        return m_Services.Prompts.ShowError(GetLangString(TextId::UnusableName, m_FileName->text()));
+    // The card would write the grab under another name, perhaps over another file. A grab without a name is the card's
+    // to refuse.
+    if (const QString name = m_FileName->text(); !name.isEmpty()) {
+        if (const std::optional<QString> reason = WhyCardCannotStore(name))
+            return m_Services.Prompts.ShowError(*reason);
+    }
 
     Exchange exchange(m_Services.Link);
     exchange.Run(CMD_SETCLOCK, QDateTime::currentDateTime().toString("yyyy,M,d,H,m,s").toLatin1());

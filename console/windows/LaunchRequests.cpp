@@ -1,5 +1,6 @@
 #include "console/windows/LaunchRequests.h"
 
+#include "console/foundation/CardNames.h"
 #include "console/foundation/CodePages.h"
 #include "console/foundation/Language.h"
 #include "console/foundation/Paths.h"
@@ -8,7 +9,9 @@
 #include "console/link/Exchange.h"
 #include "pipe/LaunchPipe.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 namespace mirabo {
@@ -59,14 +62,27 @@ void LaunchRequests::Launch(const QString& commandLine)
 
     const QScopedValueRollback inUse(m_Services.Busy.FolderInUse, true);
     BringFormToFront(m_MainWindow);
+    // The entry of an archive is chosen and a program is converted before the card moves, so that the name which the
+    // card is to store can be checked first.
+    QString tape = m_Card.ConvertFile(file, true);
+    if (tape.isEmpty())
+        return;
+    // A tape that was made for this launch goes with it.
+    const auto tidyUp = qScopeGuard([&tape, &file] {
+        if (tape != file)
+            QFile::remove(tape);
+    });
+    if (const std::optional<QString> reason = WhyCardCannotStore(QFileInfo(tape).fileName()))
+        return m_Services.Prompts.ShowError(*reason);
+
     if (Exchange(m_Services.Link).Run(CMD_GOTOLAUNCHDIR) == OK) {
         // The launch folder takes the place of any that a reconnection meant to go back to.
         m_Services.Listing.RestoreDirPath.clear();
         m_Services.Listing.SelectNameAfterList.clear();
         m_Card.RefreshDirList();
     }
-    if (m_Card.UploadFile(file, false, true))
-        m_Card.MountFileByName(AnsiToOemString(QFileInfo(file).fileName()));
+    if (m_Card.UploadFile(tape, false, true))
+        m_Card.MountFileByName(AnsiToOemString(QFileInfo(tape).fileName()));
 }
 
 std::optional<QString> LaunchRequests::WhyNot(const QString& file) const
@@ -82,11 +98,6 @@ std::optional<QString> LaunchRequests::WhyNot(const QString& file) const
         return GetLangString(TextId::LaunchWithoutSdCard);
     if (!FileExists(file))
         return GetLangString(TextId::LaunchFileMissing, file);
-    // The upload would refuse the name only after the card has gone to its launch folder. An archive's own name is
-    // never sent.
-    const QString name = QFileInfo(file).fileName().normalized(QString::NormalizationForm_C);
-    if (!file.endsWith(".zip", Qt::CaseInsensitive) && (!FitsOemCodePage(name) || !FitsInFrame(AnsiToOemString(name))))
-        return GetLangString(TextId::UnusableName, name);
     if (state.GrabInProgress)
         return GetLangString(TextId::UploadWhileGrabbing);
     const BusyFlags& busy = m_Services.Busy;

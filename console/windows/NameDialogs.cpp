@@ -1,7 +1,7 @@
 #include "console/windows/NameDialogs.h"
 
+#include "console/foundation/CardNames.h"
 #include "console/foundation/CodePages.h"
-#include "console/foundation/Language.h"
 #include "console/foundation/Texts.h"
 #include "console/foundation/windows/ValueLabel.h"
 #include "console/foundation/windows/WindowHelpers.h"
@@ -43,13 +43,12 @@ QLineEdit* NameDialog::Complete(QFormLayout* form, const QString& captionName, c
     return box;
 }
 
-bool NameDialog::IsSpellable(const QString& name) const
+bool NameDialog::CanBeStored(const QString& name) const
 {
-    // Sent with "?" in its place, the name would go to another item or clash with one.
-    if (FitsOemCodePage(name))
-        return true;
-    m_Services.Prompts.ShowError(GetLangString(TextId::UnusableName, name));
-    return false;
+    const std::optional<QString> reason = WhyCardCannotStore(name);
+    if (reason)
+        m_Services.Prompts.ShowError(*reason);
+    return !reason;
 }
 
 CreateFolderDialog::CreateFolderDialog(const Services& services, QWidget* parent)
@@ -62,7 +61,7 @@ void CreateFolderDialog::Submit(const QString& name)
 {
     if (name.isEmpty()) {
         m_Services.Prompts.ShowError(TextId::FolderNameMissing);
-    } else if (IsSpellable(name) && Exchange(m_Services.Link).Run(CMD_DIRCREATE, AnsiToOemString(name)) == OK) {
+    } else if (CanBeStored(name) && Exchange(m_Services.Link).Run(CMD_DIRCREATE, AnsiToOemString(name)) == OK) {
         emit Created(name);
         accept();
     }
@@ -89,7 +88,7 @@ void RenameDialog::Submit(const QString& name)
         m_Services.Prompts.ShowError(TextId::RenameNeedsTapeExtension);
         return;
     }
-    if (!IsSpellable(name))
+    if (!CanBeStored(name))
         return;
     const QByteArray names = AnsiToOemString(m_CurrentName) + '|' + AnsiToOemString(name);
     if (Exchange(m_Services.Link).Run(CMD_RENAME, names) == OK) {

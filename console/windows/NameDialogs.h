@@ -19,8 +19,8 @@ protected:
     /// Adds the text box under what the form holds already, and the two buttons under that.
     QLineEdit* Complete(QFormLayout* form, const QString& captionName, const QString& boxName);
     virtual void Submit(const QString& name) = 0;
-    /// False, after telling the user, when the card's code page lacks a character of the name.
-    bool IsSpellable(const QString& name) const;
+    /// False, after telling the user, when the card cannot store the name.
+    bool CanBeStored(const QString& name) const;
 
     const Services& m_Services;
 

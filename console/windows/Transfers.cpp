@@ -1,6 +1,7 @@
 #include "console/windows/Transfers.h"
 
 #include "console/catalog/windows/GameLibrary.h"
+#include "console/foundation/CardNames.h"
 #include "console/foundation/CodePages.h"
 #include "console/foundation/Language.h"
 #include "console/foundation/Paths.h"
@@ -19,8 +20,6 @@
 
 namespace mirabo {
 namespace {
-
-constexpr qsizetype MaxNameLength = 63;
 
 FileRequest UploadRequest()
 {
@@ -85,17 +84,14 @@ void Transfers::UploadChosenFile()
 std::optional<QString> Transfers::WhyNotUpload(QFile& file, const QString& name) const
 {
     const QString path = file.fileName();
-    if (name.size() > MaxNameLength)
-        return GetLangString(TextId::UploadNameTooLong, name);
+    if (std::optional<QString> reason = WhyCardCannotStore(name))
+        return reason;
     if (!FileExists(path))
         return GetLangString(TextId::UploadFileMissing, path);
     if (file.size() == 0)
         return GetLangString(TextId::UploadFileEmpty, path);
     if (file.size() > Upload::MaxFileSize)
         return GetLangString(TextId::UploadFileTooLarge, path);
-    // The card would store the name with "?" for what its code page lacks.
-    if (!FitsOemCodePage(name) || !FitsInFrame(AnsiToOemString(name)))
-        return GetLangString(TextId::UnusableName, name);
     if (!m_Services.State.Linked)
         return GetLangString(TextId::TransferNotConnected);
     if (!file.open(QIODevice::ReadOnly))

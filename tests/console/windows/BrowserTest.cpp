@@ -79,10 +79,9 @@ TEST_P(EachDelivery, CreatesRenamesAndDeletes)
                                             "CMD_DIRDELETE Più", "CMD_FILEDELETE B.TAP", "CMD_FILEDELETE CITTÀ.TAP"));
 }
 
-TEST_F(Browsing, ANameThatTheCardCannotSpellIsRefusedBeforeAnythingIsSent)
+TEST_F(Browsing, ANameThatTheCardCannotStoreIsRefusedBeforeAnythingIsSent)
 {
-    const QString name = "Łódź.tap";
-    const auto submit = [&](const char* dialogName, const char* entry, const char* box) {
+    const auto submit = [&](const QString& name, const char* dialogName, const char* entry, const char* box) {
         InDialog(
             dialogName, [&] { Choose(entry); },
             [&](QWidget& dialog) {
@@ -90,25 +89,35 @@ TEST_F(Browsing, ANameThatTheCardCannotSpellIsRefusedBeforeAnythingIsSent)
                 EXPECT_TRUE(dialog.isVisible());
             });
     };
-    const std::pair<const char*, std::function<void()>> ways[] = {
-        {"upload",
-         [&] {
-             QString path = WriteFile(ScratchPath(name), Tape);
-             EXPECT_FALSE(Window().UploadFile(path, false, false));
+    const std::pair<const char*, std::function<void(const QString&)>> ways[] = {
+        {"chosen upload",
+         [&](const QString& name) {
+             User.ExpectChooser(WriteFile(ScratchPath(name), Tape));
+             Choose("mUploadFile");
          }},
-        {"new folder", [&] { submit("Form12", "mCreateDir", "Text1"); }},
+        {"dropped upload", [&](const QString& name) { DropFiles({WriteFile(ScratchPath(name), Tape)}); }},
+        {"new folder", [&](const QString& name) { submit(name, "Form12", "mCreateDir", "Text1"); }},
         {"rename",
-         [&] {
+         [&](const QString& name) {
              Select("A.TAP");
-             submit("Form13", "mRename", "Text2");
+             submit(name, "Form13", "mRename", "Text2");
          }},
     };
+    // "|" would also split the two names of a rename in another place.
+    const std::pair<QString, TextId> names[] = {{"Łódź.tap", TextId::UnusableName},
+                                                {"a|b.tap", TextId::UnusableName},
+                                                {"a\"b.tap", TextId::UnusableName},
+                                                {QString(60, 'x') + ".tap", TextId::UploadNameTooLong}};
     Connect();
-    for (const auto& [way, send] : ways) {
-        User.Expect(GetLangString(TextId::UnusableName, name));
-        send();
-        EXPECT_TRUE(User.AllAsked()) << way;
-        EXPECT_THAT(TakeCommands(), IsEmpty()) << way;
+    for (const auto& [name, text] : names) {
+        for (const auto& [way, send] : ways) {
+            SCOPED_TRACE(way);
+            User.Expect(GetLangString(text, name));
+            send(name);
+            Settle();
+            EXPECT_TRUE(User.AllAsked());
+            EXPECT_THAT(TakeCommands(), IsEmpty());
+        }
     }
     EXPECT_THAT(Names(), ElementsAre("GAMES", "A.TAP", "B.TAP", "CITTÀ.TAP"));
 }

@@ -183,19 +183,24 @@ TEST_F(Deck, TheSolvenCardHasOneSourceAndARefusedGrabChangesNothing)
     EXPECT_EQ(Find<PictureBox>(Window(), "Image8").Drawing(), Picture::TapeEmpty);
 }
 
-TEST_F(Deck, AGrabNameThatTheCardCannotSpellIsRefusedBeforeAnythingIsSent)
+TEST_F(Deck, AGrabNameThatTheCardCannotStoreIsRefusedBeforeAnythingIsSent)
 {
+    // The name is counted with the ending that the dialog adds.
+    const std::pair<QString, TextId> names[] = {
+        {"Łódź", TextId::UnusableName}, {"a\"b", TextId::UnusableName}, {QString(59, 'x'), TextId::UploadNameTooLong}};
     Connect();
     InDialog(
         "Form6", [&] { Key('R'); },
         [&](QWidget& dialog) {
             EXPECT_TRUE(Until([&] { return Card->CommandTexts().contains("CMD_GETGRABSOURCE"); }));
             TakeCommands();
-            User.Expect(GetLangString(TextId::UnusableName, "Łódź.htap"));
-            Type(dialog, "Text4", "Łódź");
-            Click(dialog, "GlossButton1");
-            EXPECT_TRUE(User.AllAsked());
-            EXPECT_TRUE(dialog.isVisible());
+            for (const auto& [name, text] : names) {
+                User.Expect(GetLangString(text, name + ".htap"));
+                Type(dialog, "Text4", name);
+                Click(dialog, "GlossButton1");
+                EXPECT_TRUE(User.AllAsked());
+                EXPECT_TRUE(dialog.isVisible());
+            }
         });
     Settle();
     EXPECT_THAT(TakeCommands(), IsEmpty());

@@ -1,13 +1,19 @@
 #include "console/foundation/CodePages.h"
+#include "console/foundation/Paths.h"
+#include "console/foundation/ShellSync.h"
 #include "pipe/LaunchPipe.h"
+#include "tests/console/tools/StandIn.h"
 #include "tests/console/windows/RunningConsole.h"
 
+#include <QTest>
 #include <QThread>
+#include <QTreeWidget>
 
 namespace mirabo::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class Launching : public RunningConsole
 {
@@ -73,6 +79,44 @@ TEST_F(Launching, RefusesInOrderAndMountsOnceItCan)
     Launch("readme.txt");
     EXPECT_THAT(TakeCommands(), ElementsAre("CMD_GOTOLAUNCHDIR", "CMD_UPLOAD Perché.tap", "CMD_MOUNT Perché.tap"));
     EXPECT_EQ(ReadFile(OnCard("LAUNCH/Perché.tap")), Tape);
+}
+
+TEST_F(Launching, TheNameThatTheCardIsToStoreIsCheckedBeforeTheCardMoves)
+{
+    const QString converter = WriteStandIn(R"(for last; do :; done; cat "$1" > "$last")");
+    SettingsText += "[Convert]\nWavPrg-Path=" + converter.toUtf8() + '\n';
+    const QString longName = QString(60, 'x') + ".tap";
+    const QString archive = ScratchPath("long.zip");
+    ASSERT_EQ(ShellSync("zip", {"-j", archive, WriteFile(ScratchPath("in/" + longName), Tape)}), 0);
+    Connect();
+
+    const std::pair<QString, QString> refused[] = {
+        {"a|b.tap", GetLangString(TextId::UnusableName, "a|b.tap")},
+        {"a|b.prg", GetLangString(TextId::UnusableName, "a|b.tap")},
+        {longName, GetLangString(TextId::UploadNameTooLong, longName)},
+    };
+    for (const auto& [name, text] : refused) {
+        User.Expect(text);
+        Launch(WriteFile(ScratchPath(name), Tape));
+    }
+    // The entry is chosen first.
+    User.Expect(GetLangString(TextId::UploadNameTooLong, longName));
+    InDialog(
+        "Form15", [&] { Launch(archive); },
+        [](QWidget& chooser) {
+            auto& tree = Find<QTreeWidget>(chooser, "TreeView1");
+            const QPoint entry = tree.visualItemRect(tree.topLevelItem(0)).center();
+            QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, entry);
+            QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, entry);
+        });
+    EXPECT_THAT(TakeCommands(), IsEmpty());
+
+    // A program's tape is given a name that is short enough.
+    const QString tape = QString(59, 'p') + ".tap";
+    Launch(WriteFile(ScratchPath(QString(70, 'p') + ".prg"), "program"));
+    EXPECT_THAT(TakeCommands(), ElementsAre("CMD_GOTOLAUNCHDIR", "CMD_UPLOAD " + tape, "CMD_MOUNT " + tape));
+    EXPECT_EQ(ReadFile(OnCard("LAUNCH/" + tape)), "program");
+    EXPECT_THAT(QDir(GetAppDataFolder()).entryList({"*.tap"}), IsEmpty());
 }
 
 TEST_F(Launching, NeverChangesTheFolderUnderATransferOrADialog)

@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QListWidget>
+#include <QMimeData>
 #include <QTest>
 #include <QToolButton>
 
@@ -145,6 +147,19 @@ void RunningConsole::Choose(const QString& menuEntry)
     auto& entry = Find<QAction>(Window(), menuEntry);
     EXPECT_TRUE(entry.isEnabled()) << menuEntry.toStdString();
     entry.trigger();
+}
+
+void RunningConsole::DropFiles(const QStringList& paths)
+{
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls.append(QUrl::fromLocalFile(path));
+    QMimeData files;
+    files.setUrls(urls);
+    QDragEnterEvent enter({20, 40}, Qt::CopyAction, &files, Qt::LeftButton, {});
+    QApplication::sendEvent(Grid().viewport(), &enter);
+    QDropEvent drop({20, 40}, Qt::CopyAction, &files, Qt::LeftButton, {});
+    QApplication::sendEvent(Grid().viewport(), &drop);
 }
 
 void RunningConsole::Key(char character)

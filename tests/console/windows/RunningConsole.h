@@ -44,6 +44,8 @@ protected:
     void Open(const QString& name);
     void Press(const QString& button);
     void Choose(const QString& menuEntry);
+    /// As a file manager drops them on the browser.
+    void DropFiles(const QStringList& paths);
     void Key(char character);
 
     static QString OnCard(const QString& path) { return ScratchPath("sd/" + path); }

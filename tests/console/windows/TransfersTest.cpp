@@ -1,10 +1,7 @@
 #include "console/windows/DragOut.h"
 #include "tests/console/windows/RunningConsole.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QProgressBar>
 #include <QTest>
 
@@ -18,19 +15,6 @@ using Transferring = RunningConsole;
 QStringList FilesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden);
-}
-
-void Drop(RowGrid& grid, const QStringList& paths)
-{
-    QList<QUrl> urls;
-    for (const QString& path : paths)
-        urls.append(QUrl::fromLocalFile(path));
-    QMimeData files;
-    files.setUrls(urls);
-    QDragEnterEvent enter({20, 40}, Qt::CopyAction, &files, Qt::LeftButton, {});
-    QApplication::sendEvent(grid.viewport(), &enter);
-    QDropEvent drop({20, 40}, Qt::CopyAction, &files, Qt::LeftButton, {});
-    QApplication::sendEvent(grid.viewport(), &drop);
 }
 
 TEST_P(EachDelivery, UploadsAndDownloadsByteForByte)
@@ -81,12 +65,12 @@ TEST_F(Transferring, ADropUploadsItsFirstFileWhileTheDeckIsEmpty)
 {
     const QStringList files = {WriteFile(ScratchPath("1.tap"), Tape), WriteFile(ScratchPath("2.tap"), Tape)};
     Connect();
-    Drop(Grid(), files);
+    DropFiles(files);
     ASSERT_TRUE(Until([&] { return SelectedName() == "1.tap"; }));
 
     Open("A.TAP");
     User.Expect(TextId::TransferWhileMounted);
-    Drop(Grid(), files);
+    DropFiles(files);
     EXPECT_TRUE(Until([&] { return User.AllAsked(); }));
     EXPECT_THAT(TakeCommands(), ElementsAre("CMD_UPLOAD 1.tap", "CMD_MOUNT A.TAP"));
 }

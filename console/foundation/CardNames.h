@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The names that an SD card can hold, and those of them that the card stores when the console gives them. Every name
+// that the console sends for the card to store passes here first, since a name that the card cannot store goes to
+// another item, or changes what the command says: "|" separates the two names of a rename.
+namespace mirabo {
+
+/// The card's own limit. A name that the console adds an ending to is counted with it.
+constexpr qsizetype LongestCardName = 63;
+
+enum class CardNameFault {
+    None,
+    /// A name that no SD card holds, or one with a character that the card's code page lacks.
+    Character,
+    Length,
+};
+
+/// Whether an SD card can hold the name, whichever computer wrote it there: FAT refuses control characters, line ends
+/// among them, and \ / : * ? " < > |.
+bool CanBeOnSdCard(const QString& name);
+
+CardNameFault FindCardNameFault(const QString& name);
+
+/// The text that tells the user, with the name in it; nothing when the card can store the name.
+std::optional<QString> WhyCardCannotStore(const QString& name);
+
+} // namespace mirabo
