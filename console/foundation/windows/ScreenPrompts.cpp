@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -33,6 +34,28 @@ private:
     const QWidget* m_MainWindow;
 };
 
+/// A box wraps its text only between words, and a file's name can be one word that is wider than any box: such a word
+/// may break after each of its characters. The break is invisible, and the whole text stays in the box.
+QString BreakableText(const QString& text, const QFontMetrics& metrics)
+{
+    constexpr int WidestWord = 400;
+    constexpr QChar MayBreak(0x200B);
+
+    QStringList words = text.split(' ');
+    for (QString& word : words) {
+        if (metrics.horizontalAdvance(word) <= WidestWord)
+            continue;
+        QString breakable;
+        for (const QChar character : word) {
+            breakable += character;
+            if (!character.isHighSurrogate())
+                breakable += MayBreak;
+        }
+        word = breakable;
+    }
+    return words.join(' ');
+}
+
 QMessageBox::Icon ToQt(MessageIcon icon)
 {
     switch (icon) {
@@ -57,7 +80,7 @@ MessageAnswer ScreenPrompts::ShowMessageW(const Message& message)
     CentredBox box(Owner(), m_MainWindow);
     box.setWindowTitle(message.Title.isEmpty() ? QApplication::applicationName() : message.Title);
     box.setTextFormat(Qt::PlainText);
-    box.setText(message.Text);
+    box.setText(BreakableText(message.Text, box.fontMetrics()));
     box.setIcon(ToQt(message.Icon));
 
     switch (message.Buttons) {

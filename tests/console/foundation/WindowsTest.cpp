@@ -10,8 +10,10 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -37,6 +39,25 @@ TEST(ScreenPrompts, CentresAPlainTextBoxAndTakesEscapeForNo)
         QTest::keyClick(box, Qt::Key_Escape);
     });
     EXPECT_EQ(prompts.ShowMessageW({"<b>?", "", MessageIcon::Question, MessageButtons::YesNo}), MessageAnswer::No);
+}
+
+TEST(ScreenPrompts, ShowsTheWholeOfANameThatIsWiderThanTheBox)
+{
+    const QString name = "Rockfall_" + QString(150, 'x') + ".tap";
+    const QString text = QString("The name \"%1\" is too long for the card.").arg(name);
+    ScreenPrompts prompts;
+
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const auto& label = Find<QLabel>(*box, "qt_msgbox_label");
+        EXPECT_EQ(label.text().remove(QChar(0x200B)), text);
+        const QRect room = label.contentsRect();
+        EXPECT_LE(label.fontMetrics().boundingRect(room, Qt::TextWordWrap, label.text()).width(), room.width());
+        EXPECT_LE(box->frameGeometry().width(), box->screen()->availableGeometry().width());
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    prompts.ShowMessageW({text, "", MessageIcon::Critical});
 }
 
 TEST(ProgressWindow, IsCaptionedByItsNameAndCannotBeDismissed)
