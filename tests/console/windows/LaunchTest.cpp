@@ -119,6 +119,18 @@ TEST_F(Launching, TheNameThatTheCardIsToStoreIsCheckedBeforeTheCardMoves)
     EXPECT_THAT(QDir(GetAppDataFolder()).entryList({"*.tap"}), IsEmpty());
 }
 
+// As the card's own documents ask: the refusal is the card's box, and the tape goes to the folder that the card is in.
+TEST_F(Launching, ALaunchFolderThatTheCardRefusesLeavesTheTapeInTheCurrentFolder)
+{
+    WriteFile(OnCard("LAUNCH"), "not a folder");
+    Connect();
+    User.Expect(TextId::ResultFolderNotFound);
+    Launch(WriteFile(ScratchPath("Night.tap"), Tape));
+    EXPECT_TRUE(Until([&] { return Card->MountedName() == "Night.tap" && User.AllAsked(); }));
+    EXPECT_THAT(TakeCommands(), ElementsAre("CMD_GOTOLAUNCHDIR", "CMD_UPLOAD Night.tap", "CMD_MOUNT Night.tap"));
+    EXPECT_EQ(ReadFile(OnCard("Night.tap")), Tape);
+}
+
 TEST_F(Launching, NeverChangesTheFolderUnderATransferOrADialog)
 {
     Connect();
