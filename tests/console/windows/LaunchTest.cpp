@@ -119,7 +119,7 @@ TEST_F(Launching, TheNameThatTheCardIsToStoreIsCheckedBeforeTheCardMoves)
     EXPECT_THAT(QDir(GetAppDataFolder()).entryList({"*.tap"}), IsEmpty());
 }
 
-// As the card's own documents ask: the refusal is the card's box, and the tape goes to the folder that the card is in.
+// The refusal is the card's one box, and the tape goes to the folder that the card is in.
 TEST_F(Launching, ALaunchFolderThatTheCardRefusesLeavesTheTapeInTheCurrentFolder)
 {
     WriteFile(OnCard("LAUNCH"), "not a folder");
