@@ -146,10 +146,12 @@ TEST_P(EachDelivery, GrabsATapeAndRemembersTheChoice)
     EXPECT_EQ(Card->Commands().last().Parameter, "\x02\x02\x05Lato \x8A.htap");
     EXPECT_THAT(TakeCommands(), ElementsAre("CMD_GETGRABSOURCE", "CMD_SETGRABSOURCE 1", testing::_, testing::_));
     EXPECT_EQ(StatusOf(Window()), Picture::Record);
+    EXPECT_EQ(Find<PictureBox>(Window(), "Image8").Drawing(), Picture::TapeMounted);
     EXPECT_FALSE(Grid().isEnabled());
 
     Key('s');
     EXPECT_TRUE(Until([&] { return SelectedName() == "Lato è.htap"; }));
+    EXPECT_EQ(Shown("Label3"), "Lato è.htap");
     // Of the transport keys, stopping without a tape lights Eject alone.
     EXPECT_THAT(LitKeys(Window()), ElementsAre("Image4_5", "Image9", "Image5"));
     Key('e');
