@@ -24,6 +24,8 @@ public:
     void Start();
 
     MainWindow& Window() { return m_Window; }
+    /// What the main window's pieces are made with.
+    const Services& Shared() const { return m_Services; }
     const CardConnection& Connection() const { return m_Connection; }
     const CardState& State() const { return m_Connection.State(); }
     const BusyFlags& Busy() const { return m_Busy; }

@@ -1,6 +1,7 @@
 #include "console/foundation/Paths.h"
 #include "console/foundation/windows/PictureBox.h"
 #include "console/windows/AzimuthWindow.h"
+#include "console/windows/TapeDisplay.h"
 #include "controls/Fader.h"
 #include "controls/ucCountr.h"
 #include "tests/console/windows/RunningConsole.h"
@@ -21,6 +22,46 @@ using Deck = RunningConsole;
 std::optional<Picture> StatusOf(const QWidget& window)
 {
     return Find<PictureBox>(window, "Image10").Drawing();
+}
+
+// A display made after the whole window hears each message and each change of the card state after every other
+// listener, and must show the same tape as the window's own display.
+TEST_F(Deck, ADisplayMadeAfterTheWindowShowsTheSameTape)
+{
+    Connect();
+    TapeDisplay later(Program->Shared(), nullptr);
+    const auto same = [&] {
+        return Find<PictureBox>(later, "Image8").Drawing() == Find<PictureBox>(Window(), "Image8").Drawing() &&
+               TextOf(later, "Label3") == Shown("Label3");
+    };
+
+    Open("A.TAP");
+    EXPECT_EQ(TextOf(later, "Label3"), "A.TAP");
+    EXPECT_TRUE(same()) << "mounted";
+    Press("Image4_5");
+    Settle();
+    EXPECT_TRUE(same()) << "ejected";
+
+    InDialog(
+        "Form6", [&] { Key('R'); },
+        [&](QWidget& dialog) {
+            EXPECT_TRUE(Until([&] { return Card->CommandTexts().contains("CMD_GETGRABSOURCE"); }));
+            Type(dialog, "Text4", "Side A");
+            QTest::keyClick(&Find(dialog, "Text4"), Qt::Key_Enter);
+        });
+    Settle();
+    EXPECT_EQ(Find<PictureBox>(later, "Image8").Drawing(), Picture::TapeMounted);
+    EXPECT_TRUE(same()) << "grabbing";
+    Key('s');
+    Settle();
+    EXPECT_EQ(TextOf(later, "Label3"), "Side A.htap");
+    EXPECT_TRUE(same()) << "grabbed";
+
+    Open("B.TAP");
+    Card->RemoveSdCard();
+    Settle();
+    EXPECT_EQ(Find<PictureBox>(later, "Image8").Drawing(), Picture::TapeEmpty);
+    EXPECT_TRUE(same()) << "SD card removed";
 }
 
 TEST_F(Deck, TheKeysReachAControlThatWasMadeAfterTheWindow)
