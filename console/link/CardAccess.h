@@ -9,9 +9,9 @@ namespace mirabo {
 /// The symbol that the deck shows. The numbers are those of the pictures.
 enum class TapeStatus { FastForward = 101, Play = 102, Record = 103, Rewind = 104, Stop = 105, Eject = 106 };
 
-/// The main window's public operations, which the windows of the catalog and the tools ask of it. Each forwards to the
-/// class that does the work, or runs one exchange with the card. Those that wait keep the event loop running, and end
-/// when the link ends or the program quits.
+/// The main window's public operations, which the windows of the catalog and the tools ask of it, and its own classes
+/// where they need another's work. Each forwards to the class that does the work, or runs one exchange with the card.
+/// Those that wait keep the event loop running, and end when the link ends or the program quits.
 class CardAccess
 {
 public:

@@ -35,7 +35,8 @@ signals:
     void FirmwareChanged();
     /// The card has finished its reset, and is ready with an empty deck.
     void CardReady();
-    /// The tape has been mounted, named, ejected or taken away, or a grab has started.
+    /// The tape has been mounted, named, ejected or taken away with its SD card, a reset has emptied the deck, or a
+    /// grab has started.
     void TapeChanged();
     /// The card has named the folder that it is in.
     void FolderNamed();

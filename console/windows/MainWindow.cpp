@@ -118,7 +118,7 @@ void MainWindow::WireLibrary()
     connect(m_Header, &HeaderPanel::FavoritesClicked, this, UnlessFolderIsBusy([this] { m_Library.ShowFavorites(); }));
 }
 
-void MainWindow::WireTools(CardConnection& connection)
+void MainWindow::WireTools(const CardConnection& connection)
 {
     connect(m_Header, &HeaderPanel::ConvertClicked, this,
             [this] { ConversionDialog(m_Services.Prompts, this).exec(); });

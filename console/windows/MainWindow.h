@@ -58,7 +58,7 @@ private:
     void SetUpFrame();
     void WireBrowser();
     void WireLibrary();
-    void WireTools(CardConnection& connection);
+    void WireTools(const CardConnection& connection);
     std::function<void()> UnlessFolderIsBusy(std::function<void()> action) const;
 
     const Services& m_Services;

@@ -10,7 +10,7 @@
 
 namespace mirabo {
 
-WindowStates::WindowStates(CardConnection& connection, const Panels& panels)
+WindowStates::WindowStates(const CardConnection& connection, const Panels& panels)
     : m_Panels(panels)
 {
     connect(&connection, &CardConnection::StateChanged, this, &WindowStates::Enter);

@@ -35,7 +35,7 @@ public:
         mirabo::HeaderPanel& HeaderPanel;
     };
 
-    WindowStates(CardConnection& connection, const Panels& panels);
+    WindowStates(const CardConnection& connection, const Panels& panels);
 
     // The deck asks for these too, and they last until the next state.
     void CrippleContextMenu(bool cripple);
