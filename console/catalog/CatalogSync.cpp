@@ -73,8 +73,10 @@ void CatalogSync::CatalogRenameItem(const QString& oldName, const QString& newNa
         RenameFileRows(oldName, newName);
     transaction.Commit();
 
-    for (const CardItem& item : {kept, CardItem{m_CurrentDirPath, oldName}})
-        RenameGameInfoFiles(InfoFilesOf(item), InfoFilesOf(renamed), type);
+    // Each spelling keeps its own folder: the catalog window finds the information under the rows', the main window
+    // under the card's.
+    RenameGameInfoFiles(InfoFilesOf(kept), InfoFilesOf(renamed), type);
+    RenameGameInfoFiles(InfoFilesOf({m_CurrentDirPath, oldName}), InfoFilesOf({m_CurrentDirPath, newName}), type);
 }
 
 std::optional<qint64> CatalogSync::GetDirectoryIdOfPath(const QString& cardPath)

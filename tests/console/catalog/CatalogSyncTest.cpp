@@ -290,9 +290,10 @@ TEST_F(Sync, FindsAnItemsInformationUnderTheCatalogsSpellingAndTheCards)
 {
     // On this system the two spellings of a name are two files. The catalog window finds the information under the
     // catalog's spelling, the main window under the card's.
-    const QString uid = AddDisk("card", {"B.TAP", "C.TAP", "G.TAP", "GAMES/E.TAP", "GAMES/ARCADE/F.TAP"});
+    const QString uid =
+        AddDisk("card", {"B.TAP", "C.TAP", "G.TAP", "GAMES/E.TAP", "GAMES/H.TAP", "GAMES/ARCADE/F.TAP"});
     WriteInfo(uid, {"B.TAP.nfo", "C.TAP.nfo", "c.tap.pdf", "G.TAP.nfo", "GAMES/E.TAP.nfo", "games/e.tap.png",
-                    "GAMES/ARCADE.png", "GAMES/ARCADE/F.TAP.nfo", "games/arcade.nfo"});
+                    "games/h.tap.png", "GAMES/ARCADE.png", "GAMES/ARCADE/F.TAP.nfo", "games/arcade.nfo"});
 
     Insert(uid);
     Games.CatalogDeleteItem("b.tap", ItemType::File);
@@ -300,12 +301,14 @@ TEST_F(Sync, FindsAnItemsInformationUnderTheCatalogsSpellingAndTheCards)
     Games.CatalogRenameItem("g.tap", "G.TAP", ItemType::File);
     Insert(uid, "/sdcard/games");
     Games.CatalogDeleteItem("e.tap", ItemType::File);
+    Games.CatalogRenameItem("h.tap", "i.tap", ItemType::File);
     Games.CatalogRenameItem("arcade", "ROOM", ItemType::Folder);
 
     EXPECT_THAT(Contents(uid), ElementsAre("/sdcard/", "/sdcard/G.TAP", "/sdcard/GAMES/", "/sdcard/GAMES/ROOM/",
-                                           "/sdcard/GAMES/ROOM/F.TAP", "/sdcard/d.tap"));
-    EXPECT_THAT(InfoFilesOf(uid), ElementsAre("G.TAP.nfo", "GAMES/ROOM.nfo", "GAMES/ROOM.png", "GAMES/ROOM/F.TAP.nfo",
-                                              "d.tap.nfo", "d.tap.pdf"));
+                                           "/sdcard/GAMES/ROOM/F.TAP", "/sdcard/GAMES/i.tap", "/sdcard/d.tap"));
+    EXPECT_THAT(InfoFilesOf(uid), ElementsAre("G.TAP.nfo", "GAMES/ROOM.png", "GAMES/ROOM/F.TAP.nfo", "d.tap.nfo",
+                                              "d.tap.pdf", "games/ROOM.nfo", "games/i.tap.png"));
+    EXPECT_THAT(User.Shown, IsEmpty());
 
     Insert(uid);
     Games.CatalogDeleteItem("games", ItemType::Folder);
