@@ -170,6 +170,7 @@ TEST_F(Hopper, ShowsItsMessagesInABoxWhenThereIsADisplay)
             box = screen.FindWindow(title);
             return !box.isEmpty() || hopper.state() == QProcess::NotRunning;
         }));
+        EXPECT_FALSE(box.isEmpty()) << "No box titled " << title.toStdString();
         if (!box.isEmpty())
             screen.PressReturnIn(box);
         return Finish(hopper);

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QTextBoundaryFinder>
 #include <QUrl>
 
 namespace mirabo {
@@ -35,7 +36,8 @@ private:
 };
 
 /// A box wraps its text only between words, and a file's name can be one word that is wider than any box: such a word
-/// may break after each of its characters. The break is invisible, and the whole text stays in the box.
+/// may break after each of its characters, an accent staying with its letter. The break is invisible, and the whole
+/// text stays in the box.
 QString BreakableText(const QString& text, const QFontMetrics& metrics)
 {
     constexpr int WidestWord = 400;
@@ -46,11 +48,10 @@ QString BreakableText(const QString& text, const QFontMetrics& metrics)
         if (metrics.horizontalAdvance(word) <= WidestWord)
             continue;
         QString breakable;
-        for (const QChar character : word) {
-            breakable += character;
-            if (!character.isHighSurrogate())
-                breakable += MayBreak;
-        }
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word);
+        for (qsizetype start = 0, end = characters.toNextBoundary(); end > 0;
+             start = end, end = characters.toNextBoundary())
+            breakable += word.mid(start, end - start) + MayBreak;
         word = breakable;
     }
     return words.join(' ');

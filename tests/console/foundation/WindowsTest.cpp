@@ -43,7 +43,8 @@ TEST(ScreenPrompts, CentresAPlainTextBoxAndTakesEscapeForNo)
 
 TEST(ScreenPrompts, ShowsTheWholeOfANameThatIsWiderThanTheBox)
 {
-    const QString name = "Rockfall_" + QString(150, 'x') + ".tap";
+    // The accent of the last letter is a character of its own.
+    const QString name = "Rockfall_" + QString(150, 'x') + QString::fromUtf16(u"e\u0301.tap");
     const QString text = QString("The name \"%1\" is too long for the card.").arg(name);
     ScreenPrompts prompts;
 
@@ -51,7 +52,9 @@ TEST(ScreenPrompts, ShowsTheWholeOfANameThatIsWiderThanTheBox)
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         const auto& label = Find<QLabel>(*box, "qt_msgbox_label");
-        EXPECT_EQ(label.text().remove(QChar(0x200B)), text);
+        EXPECT_EQ(QString(label.text()).remove(QChar(0x200B)), text);
+        EXPECT_FALSE(label.text().contains(QString::fromUtf16(u"e\u200B\u0301")))
+            << "The accent was parted from its letter";
         const QRect room = label.contentsRect();
         EXPECT_LE(label.fontMetrics().boundingRect(room, Qt::TextWordWrap, label.text()).width(), room.width());
         EXPECT_LE(box->frameGeometry().width(), box->screen()->availableGeometry().width());
