@@ -74,6 +74,9 @@ void LaunchRequests::Launch(const QString& commandLine)
     });
     if (const std::optional<QString> reason = WhyCardCannotStore(QFileInfo(tape).fileName()))
         return m_Services.Prompts.ShowError(*reason);
+    // The archive's chooser may have stood open while the card changed.
+    if (const std::optional<QString> reason = WhyNotOnTheCard())
+        return m_Services.Prompts.ShowError(*reason);
 
     if (Exchange(m_Services.Link).Run(CMD_GOTOLAUNCHDIR) == OK) {
         // The launch folder takes the place of any that a reconnection meant to go back to.
@@ -87,22 +90,34 @@ void LaunchRequests::Launch(const QString& commandLine)
 
 std::optional<QString> LaunchRequests::WhyNot(const QString& file) const
 {
-    const CardState& state = m_Services.State;
-    if (state.TapeMounted)
+    if (m_Services.State.TapeMounted)
         return GetLangString(TextId::LaunchWhileMounted);
     if (file.isEmpty())
         return GetLangString(TextId::LaunchWithoutTape);
+    if (!m_Services.State.CardConnected || !m_Services.State.SdCardPresent)
+        return WhyNotOnTheCard();
+    if (!FileExists(file))
+        return GetLangString(TextId::LaunchFileMissing, file);
+    if (const std::optional<QString> reason = WhyNotOnTheCard())
+        return reason;
+    const BusyFlags& busy = m_Services.Busy;
+    if (busy.IsFolderBusy() || busy.WindowLocks > 0 || busy.AzimuthWindowOpen)
+        return GetLangString(TextId::LaunchWhileBusy);
+    return std::nullopt;
+}
+
+/// What the card state says against a launch, in the order in which the user is told.
+std::optional<QString> LaunchRequests::WhyNotOnTheCard() const
+{
+    const CardState& state = m_Services.State;
+    if (state.TapeMounted)
+        return GetLangString(TextId::LaunchWhileMounted);
     if (!state.CardConnected)
         return GetLangString(TextId::LaunchNotConnected);
     if (!state.SdCardPresent)
         return GetLangString(TextId::LaunchWithoutSdCard);
-    if (!FileExists(file))
-        return GetLangString(TextId::LaunchFileMissing, file);
     if (state.GrabInProgress)
         return GetLangString(TextId::UploadWhileGrabbing);
-    const BusyFlags& busy = m_Services.Busy;
-    if (busy.IsFolderBusy() || busy.WindowLocks > 0 || busy.AzimuthWindowOpen)
-        return GetLangString(TextId::LaunchWhileBusy);
     return std::nullopt;
 }
 

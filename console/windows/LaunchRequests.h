@@ -25,6 +25,7 @@ public:
 private:
     void Launch(const QString& commandLine);
     std::optional<QString> WhyNot(const QString& file) const;
+    std::optional<QString> WhyNotOnTheCard() const;
 
     const Services& m_Services;
     CardAccess& m_Card;

@@ -119,6 +119,27 @@ TEST_F(Launching, TheNameThatTheCardIsToStoreIsCheckedBeforeTheCardMoves)
     EXPECT_THAT(QDir(GetAppDataFolder()).entryList({"*.tap"}), IsEmpty());
 }
 
+TEST_F(Launching, ACardLostWhileTheArchiveIsOpenIsNotMoved)
+{
+    const QString archive = ScratchPath("games.zip");
+    ASSERT_EQ(ShellSync("zip", {"-j", archive, WriteFile(ScratchPath("in/Game.tap"), Tape)}), 0);
+    Connect();
+    User.Expect(TextId::LaunchNotConnected);
+    InDialog(
+        "Form15", [&] { Launch(archive); },
+        [&](QWidget& chooser) {
+            Card->DropLink();
+            ASSERT_TRUE(Until([&] { return !Program->State().CardConnected; }));
+            auto& tree = Find<QTreeWidget>(chooser, "TreeView1");
+            const QPoint entry = tree.visualItemRect(tree.topLevelItem(0)).center();
+            QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, entry);
+            QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, entry);
+        });
+    EXPECT_TRUE(User.AllAsked());
+    EXPECT_THAT(TakeCommands(), IsEmpty());
+    EXPECT_THAT(QDir(GetAppDataFolder()).entryList({"*.tap"}), IsEmpty());
+}
+
 // The refusal is the card's one box, and the tape goes to the folder that the card is in.
 TEST_F(Launching, ALaunchFolderThatTheCardRefusesLeavesTheTapeInTheCurrentFolder)
 {
