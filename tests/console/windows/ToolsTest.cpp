@@ -131,7 +131,9 @@ TEST_P(FirmwareOffer, ShowsWhenTheCardConnectsAfterTheCheckAndAfterALostLink)
     EXPECT_TRUE(Offered()) << "The card came back";
 }
 
-TEST_P(FirmwareOffer, ShowsWhenTheCardConnectsBeforeTheCheck)
+// The check waits a second after the start, so the card, which is there at once, is usually first; the other order is
+// forced above.
+TEST_P(FirmwareOffer, ShowsWhenTheCardConnectsAtStartUp)
 {
     Start();
     Connect();
