@@ -83,14 +83,18 @@ void Fill(List& list, const QList<File>& files)
 }
 
 template <typename List>
+double FillOnce(const QList<File>& files)
+{
+    List list;
+    const double time = Milliseconds([&] { Fill(list, files); });
+    Require(list.Name(static_cast<int>(files.size()) - 1) == files.last().Name, "the list is full");
+    return time;
+}
+
+template <typename List>
 double FillTime(const QList<File>& files)
 {
-    return BestOf(Runs, [&] {
-        List list;
-        const double time = Milliseconds([&] { Fill(list, files); });
-        Require(list.Name(static_cast<int>(files.size()) - 1) == files.last().Name, "the list is full");
-        return time;
-    });
+    return BestOf(Runs, [&] { return FillOnce<List>(files); });
 }
 
 template <typename List>
@@ -143,8 +147,11 @@ int Run()
     const double fill = FillTime<Ours>(files);
     report.Row("fill 100,000 rows / QTreeWidget", fill, FillTime<Reference>(files), "ms", 0.5);
     report.Row("sort 100,000 rows / QTreeWidget", SortTime<Ours>(files), SortTime<Reference>(files), "ms", 0.5);
-    // Quadratic growth would make this ratio 4.
-    report.Row("fill with Redraw on / 4 x 25,000 rows", fill, 4 * FillTime<Ours>(Files(ManyRows / 4)), "ms", 2);
+    // Quadratic growth would make this ratio 4. Both sides take turns, so that a busy moment falls on both alike.
+    const QList<File> quarter = Files(ManyRows / 4);
+    const Comparison growth = BestInTurns(
+        Runs, [&] { return FillOnce<Ours>(files); }, [&] { return 4 * FillOnce<Ours>(quarter); });
+    report.Row("fill with Redraw on / 4 x 25,000 rows", growth.Ours, growth.Reference, "ms", 2);
     report.Row("paint 100,000 rows / 100 rows", FrameTime(ManyRows, &RowGrid::Refresh),
                FrameTime(FewRows, &RowGrid::Refresh), "ms", 1.5);
     report.Row("scroll step 100,000 rows / 100 rows", FrameTime(ManyRows, ScrollOneRow),
