@@ -24,6 +24,15 @@ QByteArray GrabParameter(GrabChoice choice, const QString& fileName)
     return QByteArray(header, std::size(header)) + AnsiToOemString(fileName);
 }
 
+/// What came with the card's answer has been handled already, and may have ended the grab before it was marked as
+/// running: the user may pull the SD card as the grab starts.
+GrabProgress ProgressOf(const Exchange& exchange)
+{
+    if (exchange.Saw(EV_SDREMOVED) || exchange.Saw(EV_TAPE_EJECTED) || exchange.Saw(EV_RESETDONE))
+        return GrabProgress::Ended;
+    return exchange.Saw(EV_GRABEND) ? GrabProgress::Finished : GrabProgress::Running;
+}
+
 } // namespace
 
 GrabDialog::GrabDialog(GrabChoice lastGrab, const Services& services, QWidget* parent)
@@ -118,7 +127,7 @@ void GrabDialog::Start()
 
     const GrabChoice choice{m_Machine->currentIndex(), m_Video->currentIndex()};
     if (exchange.Run(CMD_GRABSTART, GrabParameter(choice, m_FileName->text())) == OK && !exchange.LinkEnded())
-        emit Started(choice);
+        emit Started(choice, ProgressOf(exchange));
     accept();
 }
 

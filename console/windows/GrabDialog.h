@@ -17,6 +17,15 @@ struct GrabChoice
     int Video = 0;
 };
 
+/// How far a grab that the card has accepted went in the read that brought the card's answer.
+enum class GrabProgress {
+    Running,
+    /// The card has written the image already, and holds it in the deck.
+    Finished,
+    /// The SD card has gone, or the deck has been emptied: there is no grab left to follow.
+    Ended,
+};
+
 /// Starts the recording of a real tape into an HTAP image on the SD card.
 class GrabDialog : public Dialog
 {
@@ -29,7 +38,8 @@ public:
     void AskForSource();
 
 signals:
-    void Started(mirabo::GrabChoice choice);
+    /// The card has accepted the grab.
+    void Started(mirabo::GrabChoice choice, mirabo::GrabProgress progress);
 
 private:
     QGroupBox* CreateImageSettings(GrabChoice lastGrab);

@@ -242,10 +242,12 @@ void TapeDeck::SetFader(int level)
 void TapeDeck::ShowGrabDialog()
 {
     GrabDialog dialog(m_LastGrab, m_Services, m_Panel.window());
-    connect(&dialog, &GrabDialog::Started, this, [this](GrabChoice choice) {
+    connect(&dialog, &GrabDialog::Started, this, [this](GrabChoice choice, GrabProgress progress) {
         m_LastGrab = choice;
+        if (progress == GrabProgress::Ended)
+            return;
         m_Transport.RecordEnabled = false;
-        m_Transport.StopEnabled = true;
+        m_Transport.StopEnabled = progress == GrabProgress::Running;
         m_Connection.NoteGrabStarted();
         emit CrippleContextMenuRequested(true);
         emit BlockNavigationRequested(true);

@@ -205,6 +205,31 @@ TEST_P(EachDelivery, GrabsATapeAndRemembersTheChoice)
         });
 }
 
+// A grab from the computer that the card finishes at once: its end comes in the same read as the card's yes.
+TEST_F(Deck, AGrabThatEndsWithItsStartLeavesNothingToStop)
+{
+    Connect();
+    Card->StallOnNext(card::CMD_GRABSTART);
+    WhenCardReceives(card::CMD_GRABSTART, [&] {
+        Card->SendRaw(card::ResultLine(card::OK) + card::EventLine(card::EV_GRABSTART) +
+                      card::RecordLine(card::DATA_TAPE_NAME, "Side A.htap") + card::EventLine(card::EV_GRABEND));
+    });
+    InDialog(
+        "Form6", [&] { Key('R'); },
+        [&](QWidget& dialog) {
+            EXPECT_TRUE(Until([&] { return Card->CommandTexts().contains("CMD_GETGRABSOURCE"); }));
+            Type(dialog, "Text4", "Side A");
+            Click(dialog, "GlossButton1");
+        });
+    Settle();
+    EXPECT_EQ(Shown("Label3"), "Side A.htap");
+    EXPECT_EQ(StatusOf(Window()), Picture::Stop);
+    EXPECT_THAT(LitKeys(Window()), ElementsAre("Image4_5", "Image9", "Image5"));
+    EXPECT_FALSE(Grid().isEnabled());
+    Key('e');
+    EXPECT_TRUE(Until([&] { return Grid().isEnabled(); }));
+}
+
 TEST_F(Deck, TheSolvenCardHasOneSourceAndARefusedGrabChangesNothing)
 {
     CardSetUp.Model = "SOLVEN";

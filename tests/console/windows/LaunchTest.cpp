@@ -140,6 +140,32 @@ TEST_F(Launching, ACardLostWhileTheArchiveIsOpenIsNotMoved)
     EXPECT_THAT(QDir(GetAppDataFolder()).entryList({"*.tap"}), IsEmpty());
 }
 
+// The SD card pulled as the grab starts: its removal comes in the same read as the card's yes.
+TEST_F(Launching, AGrabThatTheSdCardsRemovalEndsAsItStartsLeavesTheCardFree)
+{
+    Connect();
+    Card->StallOnNext(card::CMD_GRABSTART);
+    WhenCardReceives(card::CMD_GRABSTART,
+                     [&] { Card->SendRaw(card::ResultLine(card::OK) + card::EventLine(card::EV_SDREMOVED)); });
+    InDialog(
+        "Form6", [&] { Key('R'); },
+        [&](QWidget& dialog) {
+            EXPECT_TRUE(Until([&] { return Card->CommandTexts().contains("CMD_GETGRABSOURCE"); }));
+            Type(dialog, "Text4", "Side A");
+            Click(dialog, "GlossButton1");
+        });
+    Settle();
+    EXPECT_FALSE(Program->State().GrabInProgress);
+    EXPECT_THAT(LitKeys(Window()), ElementsAre("Image9", "Image5"));
+
+    Card->InsertSdCard();
+    ASSERT_TRUE(Until([&] { return Names().contains("A.TAP"); }));
+    TakeCommands();
+    Launch(Game);
+    EXPECT_THAT(TakeCommands(), ElementsAre("CMD_GOTOLAUNCHDIR", "CMD_UPLOAD Perché.tap", "CMD_MOUNT Perché.tap"));
+    EXPECT_EQ(Card->MountedName(), "Perché.tap");
+}
+
 // The refusal is the card's one box, and the tape goes to the folder that the card is in.
 TEST_F(Launching, ALaunchFolderThatTheCardRefusesLeavesTheTapeInTheCurrentFolder)
 {
