@@ -33,6 +33,10 @@ void CardConnection::FollowLink()
         m_UnreachableAddress.clear();
         m_State.Linked = true;
         ForgetFolder();
+        // Like the window, the state counts no SD card and no tape on a new link until the card has said so on it.
+        m_State.SdCardPresent = false;
+        m_State.CurrentDiskUid.clear();
+        EmptyDeck();
         emit StateChanged(WindowState::Connected);
     });
     connect(&m_Link, &CardLink::ConnectionFailed, this, [this] {

@@ -27,6 +27,14 @@ struct CardState
     int FolderChanges = 0;    ///< Goes up whenever the card leaves its folder, or may have.
 
     QString CurrentDiskUid; ///< The SD card's identity; empty when it has none.
+
+    // The SD card and the tape as the window shows them, which is what an operation goes by: each counts only while the
+    // link is up. The fields above keep what the card said until the next link begins, so that an operation that the
+    // link's end cut short can still record in the catalog what the card did.
+    bool HasSdCard() const { return Linked && SdCardPresent; }
+    bool HasTape() const { return Linked && TapeMounted; }
+    bool IsGrabbing() const { return Linked && GrabInProgress; }
+    QString InsertedDiskUid() const { return Linked ? CurrentDiskUid : QString(); }
 };
 
 /// What the browser does around its next listing.

@@ -248,7 +248,7 @@ void BrowserPanel::ClearListing()
 
 void BrowserPanel::ShowDisk(const QString& label)
 {
-    if (m_Services.State.CurrentDiskUid.isEmpty())
+    if (m_Services.State.InsertedDiskUid().isEmpty())
         ShowDiskText(GetLangString(TextId::DiskWithoutIdentity), Colour::Alert);
     else
         ShowDiskText(label.isEmpty() ? GetLangString(TextId::DiskNotInCatalog) : label);

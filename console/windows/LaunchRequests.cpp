@@ -90,11 +90,11 @@ void LaunchRequests::Launch(const QString& commandLine)
 
 std::optional<QString> LaunchRequests::WhyNot(const QString& file) const
 {
-    if (m_Services.State.TapeMounted)
+    if (m_Services.State.HasTape())
         return GetLangString(TextId::LaunchWhileMounted);
     if (file.isEmpty())
         return GetLangString(TextId::LaunchWithoutTape);
-    if (!m_Services.State.CardConnected || !m_Services.State.SdCardPresent)
+    if (!m_Services.State.CardConnected || !m_Services.State.HasSdCard())
         return WhyNotOnTheCard();
     if (!FileExists(file))
         return GetLangString(TextId::LaunchFileMissing, file);
@@ -110,13 +110,13 @@ std::optional<QString> LaunchRequests::WhyNot(const QString& file) const
 std::optional<QString> LaunchRequests::WhyNotOnTheCard() const
 {
     const CardState& state = m_Services.State;
-    if (state.TapeMounted)
+    if (state.HasTape())
         return GetLangString(TextId::LaunchWhileMounted);
     if (!state.CardConnected)
         return GetLangString(TextId::LaunchNotConnected);
-    if (!state.SdCardPresent)
+    if (!state.HasSdCard())
         return GetLangString(TextId::LaunchWithoutSdCard);
-    if (state.GrabInProgress)
+    if (state.IsGrabbing())
         return GetLangString(TextId::UploadWhileGrabbing);
     return std::nullopt;
 }

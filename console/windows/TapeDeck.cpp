@@ -89,7 +89,7 @@ void TapeDeck::Show(WindowState state)
 
 bool TapeDeck::IsAllowed(DeckButton button) const
 {
-    const bool mounted = m_Services.State.TapeMounted;
+    const bool mounted = m_Services.State.HasTape();
     switch (button) {
     case DeckButton::RecordOrIndex:
         return mounted ? m_Transport.IndexEnabled : m_Transport.RecordEnabled;
@@ -116,7 +116,7 @@ void TapeDeck::LightButtons()
 {
     for (int index = 0; index <= static_cast<int>(DeckButton::ResetCard); ++index) {
         const auto button = static_cast<DeckButton>(index);
-        m_Panel.Light(button, IsAllowed(button), m_Services.State.TapeMounted);
+        m_Panel.Light(button, IsAllowed(button), m_Services.State.HasTape());
     }
 }
 
@@ -129,7 +129,7 @@ void TapeDeck::OnPressed(DeckButton button)
 
     switch (button) {
     case DeckButton::RecordOrIndex:
-        if (m_Services.State.TapeMounted)
+        if (m_Services.State.HasTape())
             ShowTapeIndex();
         else
             UseFolder(m_Services.Busy, [this] { ShowGrabDialog(); });
@@ -164,7 +164,7 @@ void TapeDeck::OnPressed(DeckButton button)
 
 bool TapeDeck::MountFileByName(const QByteArray& oemName)
 {
-    if (m_Services.State.TapeMounted) {
+    if (m_Services.State.HasTape()) {
         m_Services.Prompts.ShowInformation(TextId::TapeAlreadyMounted, TextId::NoticeTitle);
         return false;
     }
@@ -207,7 +207,7 @@ void TapeDeck::TapeStop()
     exchange.Run(CMD_STOP);
     if (exchange.LinkEnded())
         return;
-    if (m_Services.State.TapeMounted)
+    if (m_Services.State.HasTape())
         m_Transport.PlayEnabled = m_Transport.FfwdEnabled = m_Transport.RewindEnabled = m_Transport.IndexEnabled = true;
     m_Transport.EjectEnabled = true;
     emit BlockNavigationRequested(false);
@@ -267,7 +267,7 @@ void TapeDeck::ShowTapeIndex()
 
 void TapeDeck::ShowAzimuth()
 {
-    if (m_Services.State.TapeMounted) {
+    if (m_Services.State.HasTape()) {
         m_Services.Prompts.ShowInformation(TextId::AzimuthWhileMounted, TextId::NoticeTitle);
     } else if (Exchange(m_Services.Link).Run(CMD_AZIMUTH) == OK) {
         const QScopedValueRollback open(m_Services.Busy.AzimuthWindowOpen, true);

@@ -115,7 +115,7 @@ void TapeDisplay::SetTapeStatus(TapeStatus status)
 /// A grab fills the deck with a cassette that has no name yet.
 void TapeDisplay::ShowTape()
 {
-    const bool filled = m_State.TapeMounted || m_State.GrabInProgress;
+    const bool filled = m_State.HasTape() || m_State.IsGrabbing();
     m_Cassette->SetPicture(filled ? Picture::TapeMounted : Picture::TapeEmpty);
     m_Name->setText(m_State.TapeName);
 }

@@ -205,9 +205,9 @@ bool Transfers::DownloadDraggedFiles(const QString& folder)
 bool Transfers::DeckIsEmpty(TextId whileGrabbing)
 {
     const CardState& state = m_Services.State;
-    if (!state.TapeMounted && !state.GrabInProgress)
+    if (!state.HasTape() && !state.IsGrabbing())
         return true;
-    m_Services.Prompts.ShowError(state.TapeMounted ? TextId::TransferWhileMounted : whileGrabbing);
+    m_Services.Prompts.ShowError(state.HasTape() ? TextId::TransferWhileMounted : whileGrabbing);
     return false;
 }
 

@@ -297,7 +297,7 @@ void CatalogWindow::GoToResult()
 
     if (!m_Context.State.CardConnected) {
         user.ShowError(TextId::CatalogNotConnected);
-    } else if (m_Context.State.TapeMounted) {
+    } else if (m_Context.State.HasTape()) {
         user.ShowInformation(TextId::TapeAlreadyMounted, TextId::NoticeTitle);
     } else if (result->Disk.Id != m_Context.Disk.CurrentDiskId) {
         user.ShowWarning(GetLangString(TextId::InsertDisk) + result->Disk.Label, TextId::RequestTitle);

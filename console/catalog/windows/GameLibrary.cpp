@@ -35,7 +35,7 @@ bool GameLibrary::RequireCatalog()
 
 void GameLibrary::IdentifyDisk()
 {
-    const QString& uid = m_Context.State.CurrentDiskUid;
+    const QString uid = m_Context.State.InsertedDiskUid();
     CatalogDisk disk;
     m_IdentifyFailed = false;
     try {
@@ -54,7 +54,7 @@ void GameLibrary::IdentifyDisk()
 
 void GameLibrary::IdentifyDiskAgain()
 {
-    if (!m_Context.State.CurrentDiskUid.isEmpty())
+    if (!m_Context.State.InsertedDiskUid().isEmpty())
         IdentifyDisk();
 }
 

@@ -24,7 +24,7 @@ public:
     /// If this fails no SD card counts as catalogued, until the user asks for the catalog and it opens after all.
     bool OpenCatalog();
 
-    /// Looks up the SD card whose identity the card state holds, for Disk() and DiskIdentified.
+    /// Looks up the SD card that the card holds while the link is up, for Disk() and DiskIdentified.
     /// It never waits for the user, so a socket's slot may call it.
     void IdentifyDisk();
     /// For an SD card that has left the card.
@@ -51,7 +51,7 @@ public:
 
 signals:
     /// The label is empty when the SD card is not in the catalog, or has no identity. This comes again whenever the
-    /// catalog's disks change while an SD card with an identity is in the card.
+    /// catalog's disks change while the link is up and an SD card with an identity is in the card.
     void DiskIdentified(const QString& label);
 
 private:

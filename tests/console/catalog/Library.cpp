@@ -43,7 +43,7 @@ QString Library::AddDisk(const QString& name, const QStringList& paths)
 
 void Library::Insert(const QString& uid, const QString& folder)
 {
-    State.CardConnected = true;
+    State.Linked = State.CardConnected = State.SdCardPresent = true;
     State.CurrentDirPath = folder;
     State.CurrentDiskUid = uid;
     Games.IdentifyDisk();

@@ -377,6 +377,30 @@ TEST_F(Deck, AMountThatBreaksOffLeavesNoTapeAndNoIndexBehind)
         [](QWidget& dialog) { EXPECT_EQ(Find<RowGrid>(dialog, "RowGrid1").ItemCount(), 3); });
 }
 
+// A slow card: the link is lost with a tape mounted, and comes back before the card has finished its reset.
+TEST_F(Deck, TheTapeOfALostLinkLightsNothingOnTheNextOne)
+{
+    CardSetUp.ReadyOnConnection = false;
+    Start();
+    Card->Announce();
+    ASSERT_TRUE(Until([&] { return Shown("Label1") == GetLangString(TextId::Connected); }));
+    Card->FinishReset();
+    ASSERT_TRUE(Until([&] { return Names().contains("A.TAP"); }));
+    Open("A.TAP");
+    ASSERT_TRUE(LitKeys(Window()).contains("Image6"));
+
+    Card->DropLink();
+    ASSERT_TRUE(Until([&] { return Shown("Label1") == GetLangString(TextId::NotConnected); }));
+    Card->Announce();
+    ASSERT_TRUE(Until([&] { return Shown("Label1") == GetLangString(TextId::Connected); }));
+    EXPECT_EQ(Find<PictureBox>(Window(), "Image8").Drawing(), Picture::TapeEmpty);
+    EXPECT_THAT(LitKeys(Window()), ElementsAre("Image9", "Image5"));
+    TakeCommands();
+    Press("Image6");
+    Settle();
+    EXPECT_THAT(TakeCommands(), IsEmpty());
+}
+
 TEST_F(Deck, SendsTheFaderAndKeepsTheBoxType)
 {
     Connect();

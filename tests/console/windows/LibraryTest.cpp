@@ -68,6 +68,30 @@ protected:
     }
 };
 
+/// The same SD card before it is catalogued.
+class NotCatalogued : public Catalogued
+{
+protected:
+    void SetUp() override
+    {
+        CardSetUp.SdIdentity = GetVolumeUid(ScratchPath("sd"));
+        Connect();
+    }
+};
+
+// Once the link is lost, the window shows no SD card, and the catalog's answer for the last one is not shown either.
+TEST_F(NotCatalogued, AnSdCardReadAfterTheLinkIsLostIsNotShownAsTheCards)
+{
+    EXPECT_EQ(Shown("Label11"), GetLangString(TextId::DiskNotInCatalog));
+    Card->DropLink();
+    ASSERT_TRUE(Until([&] { return Shown("Label1") == GetLangString(TextId::NotConnected); }));
+    ReadSdCard();
+    EXPECT_EQ(Shown("Label11"), "");
+
+    Connect();
+    EXPECT_TRUE(Until([&] { return Shown("Label11") == "Games"; }));
+}
+
 TEST_F(Catalogued, ASearchAndAFavoriteLeadToTheTapeAlsoAfterARefresh)
 {
     EXPECT_EQ(Shown("Label11"), "Games");
