@@ -32,11 +32,10 @@ void CardConnection::FollowLink()
         m_CardAddress = m_TriedAddress;
         m_UnreachableAddress.clear();
         m_State.Linked = true;
-        ForgetFolder();
         // Like the window, the state counts no SD card and no tape on a new link until the card has said so on it.
-        m_State.SdCardPresent = false;
-        m_State.CurrentDiskUid.clear();
-        EmptyDeck();
+        ForgetSdCard();
+        emit TapeChanged();
+        emit FolderChanged();
         emit StateChanged(WindowState::Connected);
     });
     connect(&m_Link, &CardLink::ConnectionFailed, this, [this] {
@@ -52,7 +51,10 @@ void CardConnection::FollowLink()
         emit StateChanged(WindowState::Disconnected);
         emit FirmwareChanged();
     });
-    connect(&m_Link, &CardLink::FolderLeft, this, &CardConnection::ForgetFolder);
+    connect(&m_Link, &CardLink::FolderLeft, this, [this] {
+        ForgetFolder();
+        emit FolderChanged();
+    });
 }
 
 void CardConnection::FollowAnnouncement(const CardAnnouncement& announcement)
@@ -87,6 +89,15 @@ void CardConnection::EmptyDeck()
     m_State.TapeName.clear();
 }
 
+/// The tape goes with the SD card.
+void CardConnection::ForgetSdCard()
+{
+    m_State.SdCardPresent = false;
+    m_State.CurrentDiskUid.clear();
+    ForgetFolder();
+    EmptyDeck();
+}
+
 void CardConnection::FollowMessages()
 {
     m_Link.OnEvent(EV_TAPE_EJECTED, this, [this] {
@@ -103,22 +114,21 @@ void CardConnection::FollowMessages()
     m_Link.OnEvent(EV_SDMOUNT_OK, this, [this] {
         m_State.SdCardPresent = true;
         ForgetFolder();
+        emit FolderChanged();
         emit StateChanged(WindowState::SdMounted);
     });
+    // No button is left that could eject the tape that went with the SD card.
     m_Link.OnEvent(EV_SDREMOVED, this, [this] {
-        m_State.SdCardPresent = false;
-        m_State.CurrentDiskUid.clear();
-        ForgetFolder();
-        // The tape went with the SD card, and no button is left that could eject it.
-        EmptyDeck();
+        ForgetSdCard();
         emit TapeChanged();
+        emit FolderChanged();
         emit StateChanged(WindowState::SdRemoved);
     });
 
     m_Link.Subscribe<CurrentDirectory>(this, [this](const CurrentDirectory& folder) {
         m_State.CurrentDirRaw = folder.OemPath;
         m_State.CurrentDirPath = OemToAnsiString(folder.OemPath);
-        emit FolderNamed();
+        emit FolderChanged();
     });
     m_Link.Subscribe<FirmwareInfo>(this, [this](const FirmwareInfo& info) {
         m_State.CardFirmwareInfo = info.Fields;

@@ -35,11 +35,12 @@ signals:
     void FirmwareChanged();
     /// The card has finished its reset, and is ready with an empty deck.
     void CardReady();
-    /// The tape has been mounted, named, ejected or taken away with its SD card, a reset has emptied the deck, or a
-    /// grab has started.
+    /// The tape has been mounted, named, ejected or taken away with its SD card, a reset or a new link has emptied the
+    /// deck, or a grab has started.
     void TapeChanged();
-    /// The card has named the folder that it is in.
-    void FolderNamed();
+    /// The card has named the folder that it is in, or has left it, or may have: then the path is empty until the card
+    /// names the next one.
+    void FolderChanged();
     /// The card has named the identity of its SD card. When the SD card goes, StateChanged says so.
     void SdCardIdentified();
 
@@ -48,6 +49,7 @@ private:
     void FollowAnnouncement(const CardAnnouncement& announcement);
     void ForgetFolder();
     void EmptyDeck();
+    void ForgetSdCard();
     void FollowMessages();
 
     CardLink& m_Link;

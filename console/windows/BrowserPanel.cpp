@@ -115,7 +115,7 @@ void BrowserPanel::FollowListing()
         ResetItemCount();
         m_Count->setText("0");
     });
-    connect(&m_Services.Connection, &CardConnection::FolderNamed, this,
+    connect(&m_Services.Connection, &CardConnection::FolderChanged, this,
             [this] { m_Path->setText(ShortenPath(m_Services.State.CurrentDirPath, ShownPathLength)); });
 }
 

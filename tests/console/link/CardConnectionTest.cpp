@@ -39,6 +39,7 @@ protected:
         QObject::connect(&Made, &CardConnection::CardReady, &Made, [this] { Tell("Ready"); });
         QObject::connect(&Made, &CardConnection::TapeChanged, &Made, [this] { Tell("Tape"); });
         QObject::connect(&Made, &CardConnection::SdCardIdentified, &Made, [this] { Tell("Identity"); });
+        QObject::connect(&Made, &CardConnection::FolderChanged, &Made, [this] { Tell("Folder"); });
     }
 
     void Tell(QString told)
@@ -49,6 +50,7 @@ protected:
                                           {" tape", State.TapeMounted},
                                           {" named", !State.TapeName.isEmpty()},
                                           {" identity", !State.CurrentDiskUid.isEmpty()},
+                                          {" folder", !State.CurrentDirPath.isEmpty()},
                                           {" firmware", !State.CardFirmwareInfo.isEmpty()}}) {
             if (value)
                 told += name;
@@ -74,32 +76,51 @@ protected:
 TEST_F(Connection, EachStateIsToldOnceTheCardStateHasCaughtUp)
 {
     Link.Connect(QHostAddress::LocalHost);
-    ASSERT_TRUE(UntilTold(1));
+    ASSERT_TRUE(UntilTold(3));
 
     // The deck, not the card, tells when a tape goes in, and a reset empties it.
     Made.NoteTapeMounted("A.TAP");
     Card.FinishReset();
-    ASSERT_TRUE(UntilTold(7));
-
-    Made.NoteTapeMounted("A.TAP");
-    Card.SendEvent(card::EV_TAPE_EJECTED);
     ASSERT_TRUE(UntilTold(10));
 
     Made.NoteTapeMounted("A.TAP");
-    Card.SendEvent(card::EV_SDREMOVED);
+    Card.SendEvent(card::EV_TAPE_EJECTED);
     ASSERT_TRUE(UntilTold(13));
 
-    Card.DropLink();
-    ASSERT_TRUE(UntilTold(15));
+    Made.NoteTapeMounted("A.TAP");
+    Card.SendEvent(card::EV_SDREMOVED);
+    ASSERT_TRUE(UntilTold(17));
 
-    EXPECT_EQ(
-        Told,
-        QStringList({"Connected linked", "Tape linked tape named", "Tape linked ready", "Ready linked ready",
-                     "Firmware linked ready firmware", "SdMounted linked ready sd firmware",
-                     "Identity linked ready sd identity firmware", "Tape linked ready sd tape named identity firmware",
-                     "Tape linked ready sd identity firmware", "TapeEjected linked ready sd identity firmware",
-                     "Tape linked ready sd tape named identity firmware", "Tape linked ready firmware",
-                     "SdRemoved linked ready firmware", "Disconnected", "Firmware"}));
+    // What the card said is kept after the link, and a new link starts without it.
+    Made.NoteTapeMounted("A.TAP");
+    Card.DropLink();
+    ASSERT_TRUE(UntilTold(20));
+    Link.Connect(QHostAddress::LocalHost);
+    ASSERT_TRUE(UntilTold(23));
+
+    EXPECT_EQ(Told, QStringList({"Tape linked",
+                                 "Folder linked",
+                                 "Connected linked",
+                                 "Tape linked tape named",
+                                 "Tape linked ready",
+                                 "Ready linked ready",
+                                 "Firmware linked ready firmware",
+                                 "Folder linked ready sd firmware",
+                                 "SdMounted linked ready sd firmware",
+                                 "Identity linked ready sd identity firmware",
+                                 "Tape linked ready sd tape named identity firmware",
+                                 "Tape linked ready sd identity firmware",
+                                 "TapeEjected linked ready sd identity firmware",
+                                 "Tape linked ready sd tape named identity firmware",
+                                 "Tape linked ready firmware",
+                                 "Folder linked ready firmware",
+                                 "SdRemoved linked ready firmware",
+                                 "Tape linked ready tape named firmware",
+                                 "Disconnected tape named",
+                                 "Firmware tape named",
+                                 "Tape linked",
+                                 "Folder linked",
+                                 "Connected linked"}));
 }
 
 } // namespace

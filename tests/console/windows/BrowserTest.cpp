@@ -122,6 +122,21 @@ TEST_F(Browsing, ANameThatTheCardCannotStoreIsRefusedBeforeAnythingIsSent)
     EXPECT_THAT(Names(), ElementsAre("GAMES", "A.TAP", "B.TAP", "CITTÀ.TAP"));
 }
 
+// The card lists the folder that it has entered, but will not name it.
+TEST_F(Browsing, TheFolderLabelNeverShowsAFolderThatTheCardHasLeft)
+{
+    Connect();
+    ASSERT_EQ(Shown("Text3"), "/sdcard");
+    Card->RefuseNext(card::CMD_GETCURDIR, card::ERR_READDIR);
+    User.Expect(TextId::ResultReadFolder);
+    Open("GAMES");
+    EXPECT_TRUE(Until([&] { return Names() == QStringList{"ARCADE", "ROCKFALL.TAP"} && User.AllAsked(); }));
+    EXPECT_EQ(Shown("Text3"), "");
+
+    Press("btnOneUp");
+    EXPECT_TRUE(Until([&] { return Shown("Text3") == "/sdcard"; }));
+}
+
 TEST_F(Browsing, ACrowdedFolderIsMarkedAndKeepsItsPlace)
 {
     const auto isMarked = [this] { return Find(Window(), "Label27").palette().window() == QColor(255, 128, 128); };
