@@ -61,7 +61,8 @@ public:
     }
 
 signals:
-    // Whoever listens takes them for the card's word, so only the link may emit them.
+    // Whoever listens takes them for the card's word, so only the link may emit them. The tag keeps a plain emit from
+    // compiling elsewhere, but not a call by name through QMetaObject::invokeMethod, which nothing else may make.
     void Connected(QPrivateSignal);
     void ConnectionFailed(QPrivateSignal);
     /// The connection has ended, from either side.

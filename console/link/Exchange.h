@@ -76,8 +76,9 @@ protected:
     ~ExchangeCarrier() = default;
 };
 
-// Each key's copy constructor is its own, so that the key is not trivially copyable: an empty type that is could be
-// cast from any byte, past its private constructor.
+// Each key's constructors are defined apart from their declarations, so that none is trivial. With a trivial copy
+// constructor an empty type could be copied out of any bytes; with a trivial default constructor, private or not, it
+// would be an implicit-lifetime type, and storage from malloc cast to it would hold one that nobody made.
 
 /// Only the link can make one, so only the link can deliver to an exchange what the card said.
 class LinkKey
@@ -87,9 +88,10 @@ public:
 
 private:
     friend class CardLink;
-    LinkKey() = default;
+    LinkKey();
 };
 
+inline LinkKey::LinkKey() = default;
 inline LinkKey::LinkKey(const LinkKey&) = default;
 
 /// Only an exchange can make one, so only an exchange can reach the carrier behind a link.
@@ -100,9 +102,10 @@ public:
 
 private:
     friend class Exchange;
-    CarrierKey() = default;
+    CarrierKey();
 };
 
+inline CarrierKey::CarrierKey() = default;
 inline CarrierKey::CarrierKey(const CarrierKey&) = default;
 
 /// The link as the carrier of exchanges. The link answers it, since it carries them privately.

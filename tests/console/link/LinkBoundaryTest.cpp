@@ -107,6 +107,27 @@ concept MadeFromBytes = requires(std::array<char, sizeof(Key)> bytes)
 static_assert(MadeFromBytes<PrivatelyMade>);
 static_assert(!MadeFromBytes<LinkKey> && !MadeFromBytes<CarrierKey>);
 
+// Find either key in storage where nobody made one: storage from malloc holds an object of an implicit-lifetime type as
+// soon as it is used as one. A class is of that kind if it is an aggregate, or if its destructor and one of its
+// default, copy and move constructors are trivial, private or not. The standard's traits cannot see a private
+// constructor, and g++ 12 has no trait for the whole rule, so this asks whether the class is an aggregate and, of the
+// compiler's own traits, which look past access, whether its default or its copy constructor is trivial. Neither key
+// declares a move constructor, and both destructors are trivial.
+class PrivatelyMadeOwnCopy
+{
+public:
+    PrivatelyMadeOwnCopy(const PrivatelyMadeOwnCopy&);
+
+private:
+    PrivatelyMadeOwnCopy() = default;
+};
+template <class Key>
+constexpr bool FoundInRawStorage = std::is_aggregate_v<Key> || __has_trivial_constructor(Key) ||
+                                   __has_trivial_copy(Key);
+
+static_assert(FoundInRawStorage<PrivatelyMadeOwnCopy> && !MadeFromBytes<PrivatelyMadeOwnCopy>);
+static_assert(!FoundInRawStorage<LinkKey> && !FoundInRawStorage<CarrierKey>);
+
 // Start a transfer with a plain command, or ask the main window to: it would run without the link's reservation, and
 // the file's bytes would be read as lines. Only the two transfers send those commands, in frames of their own.
 template <auto Code>
