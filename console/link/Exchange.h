@@ -34,8 +34,9 @@ using EventSet = std::bitset<256>;
 /// All that an exchange needs from the connection that carries it. `CardLink` is the carrier, privately: only an
 /// exchange can reach it, through CarrierOf. The link's own interface offers IsConnected, and in forms of its own the
 /// hearing of the card (Subscribe), closing (Close), whether any exchange is carried (IsBusy), and, as signals that
-/// anybody may hear and only the link may emit, the log, the indexing and the folder left. The rest, writing to the
-/// card above all, is open to exchanges alone.
+/// anybody may hear and nothing but the link should emit, the log, the indexing and the folder left: a plain emit
+/// compiles in the link alone, a call by name through the meta-object system anywhere. The rest, writing to the card
+/// above all, is open to exchanges alone.
 class ExchangeCarrier
 {
 public:
