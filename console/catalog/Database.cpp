@@ -5,12 +5,17 @@
 namespace mirabo {
 namespace {
 
-/// Takes its texts in UTF-16 of the machine's byte order, as it asks for.
+/// SQLite's text, in UTF-16 of the machine's byte order as the collation asks for, with "è" as one character however
+/// the computer that read the SD card kept it. Only a text that is not composed already, which few are, is copied.
+QString Composed(const void* text, int bytes)
+{
+    return QString::fromRawData(static_cast<const QChar*>(text), bytes / qsizetype(sizeof(QChar)))
+        .normalized(QString::NormalizationForm_C);
+}
+
 int CompareAnyCase(void*, int leftBytes, const void* left, int rightBytes, const void* right)
 {
-    const QStringView leftText(static_cast<const char16_t*>(left), leftBytes / qsizetype(sizeof(char16_t)));
-    const QStringView rightText(static_cast<const char16_t*>(right), rightBytes / qsizetype(sizeof(char16_t)));
-    return leftText.compare(rightText, Qt::CaseInsensitive);
+    return Composed(left, leftBytes).compare(Composed(right, rightBytes), Qt::CaseInsensitive);
 }
 
 } // namespace

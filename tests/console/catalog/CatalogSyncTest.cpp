@@ -286,6 +286,25 @@ TEST_F(Sync, FindsTheRowOfACardsNameInAnyCaseOfEveryLetter)
     }
 }
 
+TEST_F(Sync, FindsARowThatTheComputerReadDecomposedUnderTheCardsName)
+{
+    // The computer that wrote them kept "è" as an "e" and an accent, where the card's code page has one character.
+    const QString uid = AddDisk("card", {"Pie\u0300.tap", "Pie\u0300/a.tap"});
+    Mark(uid, "/sdcard/Pie\u0300.tap");
+
+    Insert(uid);
+    Games.CatalogAddItem("PIÈ.TAP", ItemType::File);
+    Games.CatalogAddItem("piè", ItemType::Folder);
+    Games.CatalogRenameItem("piè.tap", "x.tap", ItemType::File);
+    Insert(uid, "/sdcard/PIÈ");
+    Games.CatalogDeleteItem("A.TAP", ItemType::File);
+    Games.CatalogAddItem("b.tap", ItemType::File);
+
+    EXPECT_THAT(Contents(uid),
+                ElementsAre("/sdcard/", "/sdcard/Pie\u0300/", "/sdcard/Pie\u0300/b.tap", "/sdcard/x.tap"));
+    EXPECT_THAT(FavoritePaths(), ElementsAre("/sdcard/x.tap"));
+}
+
 TEST_F(Sync, FindsAnItemsInformationUnderTheCatalogsSpellingAndTheCards)
 {
     // On this system the two spellings of a name are two files. The catalog window finds the information under the
