@@ -19,13 +19,21 @@ enum class CardNameFault {
     Length,
 };
 
+/// A name that the card is to store, as the check hands it back.
+struct CardName
+{
+    /// Composed, as the card's listings spell it: what both the card and the catalog are given.
+    QString Spelling;
+    /// The text that tells the user, with the name in it; nothing when the card can store the name.
+    std::optional<QString> Refusal;
+};
+
 /// Whether an SD card can hold the name, whichever computer wrote it there: FAT refuses control characters, line ends
 /// among them, and \ / : * ? " < > |.
 bool CanBeOnSdCard(const QString& name);
 
 CardNameFault FindCardNameFault(const QString& name);
 
-/// The text that tells the user, with the name in it; nothing when the card can store the name.
-std::optional<QString> WhyCardCannotStore(const QString& name);
+CardName CheckCardName(const QString& name);
 
 } // namespace mirabo

@@ -31,6 +31,9 @@ TEST(CardNames, TheCardStoresPlainNamesInItsCodePageUpToItsLength)
     for (const QChar refused : QStringView(uR"(\/:*?"<>|)"))
         EXPECT_EQ(FindCardNameFault(QString("a%1b.tap").arg(refused)), CardNameFault::Character) << refused.toLatin1();
 
+    // What the card and the catalog are given, as the card's listings spell it.
+    EXPECT_EQ(CheckCardName("Citte\u0300.tap").Spelling, "Cittè.tap");
+
     // Another computer may have written them.
     EXPECT_TRUE(CanBeOnSdCard("Łódź " + QString(70, 'x')));
     EXPECT_FALSE(CanBeOnSdCard("GAMES\\ARCADE"));
