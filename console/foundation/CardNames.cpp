@@ -15,9 +15,16 @@ bool IsRefusedByFat(QChar character)
     return character.category() == QChar::Other_Control || RefusedByFat.contains(character);
 }
 
+/// FAT drops the dots and spaces at the end of a name, so the card would keep the item under another name than the one
+/// that the catalog records; a name of them alone would be none.
+bool EndsInDotOrSpace(const QString& name)
+{
+    return name.endsWith('.') || name.endsWith(' ');
+}
+
 CardNameFault FindFault(const QString& composed)
 {
-    if (!CanBeOnSdCard(composed) || !FitsOemCodePage(composed))
+    if (!CanBeOnSdCard(composed) || EndsInDotOrSpace(composed) || !FitsOemCodePage(composed))
         return CardNameFault::Character;
     return composed.size() > LongestCardName ? CardNameFault::Length : CardNameFault::None;
 }

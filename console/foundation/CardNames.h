@@ -14,7 +14,8 @@ constexpr qsizetype LongestCardName = 63;
 
 enum class CardNameFault {
     None,
-    /// A name that no SD card holds, or one with a character that the card's code page lacks.
+    /// A name that no SD card holds, one with a character that the card's code page lacks, or one that the card's file
+    /// system would keep under another name.
     Character,
     Length,
 };
