@@ -7,9 +7,11 @@ namespace {
 // differ in case, which the SD card ignores for every letter that it can store.
 const QString FileRows = "(SELECT ROWID FROM {FILES} WHERE DIRECTORY_ID=?1 AND FILENAME=?2 COLLATE ANYCASE)";
 
-// The ids of a folder and of all the folders below it. LIKE would take "_" and "%" in a name for wildcards.
+// The ids of a folder and of all the folders below it: the paths that begin with the folder's, as the card spells it.
+// Composed, a path that another computer wrote has that beginning at the same length. LIKE would take "_" and "%" in a
+// name for wildcards.
 const QString Subtree =
-    "(SELECT DIRECTORY_ID FROM {DIRS} WHERE substr(DIRECTORY_PATH,1,length(?1))=?1 COLLATE ANYCASE)";
+    "(SELECT DIRECTORY_ID FROM {DIRS} WHERE substr(COMPOSED(DIRECTORY_PATH),1,length(?1))=?1 COLLATE ANYCASE)";
 
 // A file's rows, first the one that a renamed file keeps: a favourite one, else the first.
 const QString FileRowsKeptFirst =
@@ -184,8 +186,10 @@ void CatalogSync::RenameFolderRows(const QString& oldName, const CardItem& renam
     DeleteFileRows(renamed.Name);
     if (!m_Catalog.CatalogDb().QueryNumber("SELECT ?1=?2 COLLATE ANYCASE", oldPath, newPath).value_or(0))
         DeleteFolderRows(renamed.Name);
-    Execute("UPDATE {DIRS} SET DIRECTORY_PATH=?2||substr(DIRECTORY_PATH,length(?1)+1) WHERE DIRECTORY_ID IN " + Subtree,
-            oldPath, newPath);
+    Execute(
+        "UPDATE {DIRS} SET DIRECTORY_PATH=?2||substr(COMPOSED(DIRECTORY_PATH),length(?1)+1) WHERE DIRECTORY_ID IN " +
+            Subtree,
+        oldPath, newPath);
     // A folder's favourite is named by its card path.
     Execute("UPDATE FAVORITES SET ITEM_NAME="
             "(SELECT replace(rtrim(DIRECTORY_PATH,'\\'),'\\','/') FROM {DIRS} WHERE DIRECTORY_ID=ITEM_ID) "

@@ -5,12 +5,35 @@
 namespace mirabo {
 namespace {
 
-/// Takes its texts in UTF-16 of the machine's byte order, as it asks for.
+/// SQLite's text, in UTF-16 of the machine's byte order as ANYCASE and COMPOSED ask for it, with "è" as one character
+/// however the computer that read the SD card kept it. Only a text that is not composed already, which few are, is
+/// copied.
+QString Composed(const void* text, int bytes)
+{
+    return QString::fromRawData(static_cast<const QChar*>(text), bytes / qsizetype(sizeof(QChar)))
+        .normalized(QString::NormalizationForm_C);
+}
+
 int CompareAnyCase(void*, int leftBytes, const void* left, int rightBytes, const void* right)
 {
-    const QStringView leftText(static_cast<const char16_t*>(left), leftBytes / qsizetype(sizeof(char16_t)));
-    const QStringView rightText(static_cast<const char16_t*>(right), rightBytes / qsizetype(sizeof(char16_t)));
-    return leftText.compare(rightText, Qt::CaseInsensitive);
+    return Composed(left, leftBytes).compare(Composed(right, rightBytes), Qt::CaseInsensitive);
+}
+
+void Compose(sqlite3_context* context, int, sqlite3_value** values)
+{
+    const void* text = sqlite3_value_text16(values[0]);
+    if (!text)
+        return sqlite3_result_null(context);
+    const QString composed = Composed(text, sqlite3_value_bytes16(values[0]));
+    sqlite3_result_text16(context, composed.utf16(), int(composed.size() * qsizetype(sizeof(QChar))), SQLITE_TRANSIENT);
+}
+
+bool AddNameComparisons(sqlite3* connection)
+{
+    return sqlite3_create_collation_v2(connection, "ANYCASE", SQLITE_UTF16, nullptr, CompareAnyCase, nullptr) ==
+               SQLITE_OK &&
+           sqlite3_create_function_v2(connection, "COMPOSED", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, Compose,
+                                      nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 } // namespace
@@ -86,8 +109,7 @@ void Database::Open(const QString& path)
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(qUtf8Printable(path), &connection, Flags, nullptr);
     m_Connection.reset(connection);
-    if (result != SQLITE_OK ||
-        sqlite3_create_collation_v2(connection, "ANYCASE", SQLITE_UTF16, nullptr, CompareAnyCase, nullptr) != SQLITE_OK)
+    if (result != SQLITE_OK || !AddNameComparisons(connection))
         throw DatabaseError(connection);
     sqlite3_busy_timeout(connection, BusyTimeoutMs);
 }

@@ -65,7 +65,8 @@ public:
     Database();
 
     /// Creates the file when it is missing. Statements can compare with COLLATE ANYCASE, which ignores the case of
-    /// every letter where NOCASE knows only those of ASCII.
+    /// every letter where NOCASE knows only those of ASCII, and compares names composed, as the card spells them.
+    /// COMPOSED(text) gives the text so, for a part of it that is cut by its length.
     void Open(const QString& path);
 
     Statement Prepare(const QString& sql) { return {m_Connection.get(), sql}; }

@@ -15,6 +15,39 @@ bool IsRefusedByFat(QChar character)
     return character.category() == QChar::Other_Control || RefusedByFat.contains(character);
 }
 
+/// FAT drops the dots and spaces at the end of a name, so the card would keep the item under another name than the one
+/// that the catalog records; a name of them alone would be none.
+bool EndsInDotOrSpace(const QString& name)
+{
+    return name.endsWith('.') || name.endsWith(' ');
+}
+
+CardNameFault FindFault(const QString& composed)
+{
+    if (!CanBeOnSdCard(composed) || EndsInDotOrSpace(composed) || !FitsOemCodePage(composed))
+        return CardNameFault::Character;
+    return composed.size() > LongestCardName ? CardNameFault::Length : CardNameFault::None;
+}
+
+std::optional<QString> WhyCardCannotStore(const QString& composed)
+{
+    switch (FindFault(composed)) {
+    case CardNameFault::Character:
+        return GetLangString(TextId::UnusableName, composed);
+    case CardNameFault::Length:
+        return GetLangString(TextId::UploadNameTooLong, composed);
+    case CardNameFault::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+/// Counted as it travels, with "é" as one character however it was typed or the local file system keeps it.
+QString Composed(const QString& name)
+{
+    return name.normalized(QString::NormalizationForm_C);
+}
+
 } // namespace
 
 bool CanBeOnSdCard(const QString& name)
@@ -24,24 +57,14 @@ bool CanBeOnSdCard(const QString& name)
 
 CardNameFault FindCardNameFault(const QString& name)
 {
-    // Counted as it travels, with "é" as one character however the local file system keeps it.
-    const QString composed = name.normalized(QString::NormalizationForm_C);
-    if (!CanBeOnSdCard(composed) || !FitsOemCodePage(composed))
-        return CardNameFault::Character;
-    return composed.size() > LongestCardName ? CardNameFault::Length : CardNameFault::None;
+    return FindFault(Composed(name));
 }
 
-std::optional<QString> WhyCardCannotStore(const QString& name)
+CardName CheckCardName(const QString& name)
 {
-    switch (FindCardNameFault(name)) {
-    case CardNameFault::Character:
-        return GetLangString(TextId::UnusableName, name);
-    case CardNameFault::Length:
-        return GetLangString(TextId::UploadNameTooLong, name);
-    case CardNameFault::None:
-        break;
-    }
-    return std::nullopt;
+    QString spelling = Composed(name);
+    std::optional<QString> refusal = WhyCardCannotStore(spelling);
+    return {std::move(spelling), std::move(refusal)};
 }
 
 } // namespace mirabo

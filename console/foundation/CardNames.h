@@ -14,9 +14,19 @@ constexpr qsizetype LongestCardName = 63;
 
 enum class CardNameFault {
     None,
-    /// A name that no SD card holds, or one with a character that the card's code page lacks.
+    /// A name that no SD card holds, one with a character that the card's code page lacks, or one that the card's file
+    /// system would keep under another name.
     Character,
     Length,
+};
+
+/// A name that the card is to store, as the check hands it back.
+struct CardName
+{
+    /// Composed, as the card's listings spell it: what both the card and the catalog are given.
+    QString Spelling;
+    /// The text that tells the user, with the name in it; nothing when the card can store the name.
+    std::optional<QString> Refusal;
 };
 
 /// Whether an SD card can hold the name, whichever computer wrote it there: FAT refuses control characters, line ends
@@ -25,7 +35,6 @@ bool CanBeOnSdCard(const QString& name);
 
 CardNameFault FindCardNameFault(const QString& name);
 
-/// The text that tells the user, with the name in it; nothing when the card can store the name.
-std::optional<QString> WhyCardCannotStore(const QString& name);
+CardName CheckCardName(const QString& name);
 
 } // namespace mirabo

@@ -118,7 +118,7 @@ void GrabDialog::Start()
     // The card would write the grab under another name, perhaps over another file. A grab without a name is the card's
     // to refuse.
     if (const QString name = m_FileName->text(); !name.isEmpty()) {
-        if (const std::optional<QString> reason = WhyCardCannotStore(name))
+        if (const std::optional<QString> reason = CheckCardName(name).Refusal)
             return m_Services.Prompts.ShowError(*reason);
     }
 

@@ -72,8 +72,9 @@ void LaunchRequests::Launch(const QString& commandLine)
         if (tape != file)
             QFile::remove(tape);
     });
-    if (const std::optional<QString> reason = WhyCardCannotStore(QFileInfo(tape).fileName()))
-        return m_Services.Prompts.ShowError(*reason);
+    const CardName name = CheckCardName(QFileInfo(tape).fileName());
+    if (name.Refusal)
+        return m_Services.Prompts.ShowError(*name.Refusal);
     // The archive's chooser may have stood open while the card changed.
     if (const std::optional<QString> reason = WhyNotOnTheCard())
         return m_Services.Prompts.ShowError(*reason);
@@ -85,7 +86,7 @@ void LaunchRequests::Launch(const QString& commandLine)
         m_Card.RefreshDirList();
     }
     if (m_Card.UploadFile(tape, false, true))
-        m_Card.MountFileByName(AnsiToOemString(QFileInfo(tape).fileName()));
+        m_Card.MountFileByName(AnsiToOemString(name.Spelling));
 }
 
 std::optional<QString> LaunchRequests::WhyNot(const QString& file) const

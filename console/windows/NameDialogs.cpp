@@ -43,12 +43,14 @@ QLineEdit* NameDialog::Complete(QFormLayout* form, const QString& captionName, c
     return box;
 }
 
-bool NameDialog::CanBeStored(const QString& name) const
+std::optional<QString> NameDialog::SpellingToStore(const QString& name) const
 {
-    const std::optional<QString> reason = WhyCardCannotStore(name);
-    if (reason)
-        m_Services.Prompts.ShowError(*reason);
-    return !reason;
+    CardName checked = CheckCardName(name);
+    if (checked.Refusal) {
+        m_Services.Prompts.ShowError(*checked.Refusal);
+        return std::nullopt;
+    }
+    return std::move(checked.Spelling);
 }
 
 CreateFolderDialog::CreateFolderDialog(const Services& services, QWidget* parent)
@@ -61,8 +63,11 @@ void CreateFolderDialog::Submit(const QString& name)
 {
     if (name.isEmpty()) {
         m_Services.Prompts.ShowError(TextId::FolderNameMissing);
-    } else if (CanBeStored(name) && Exchange(m_Services.Link).Run(CMD_DIRCREATE, AnsiToOemString(name)) == OK) {
-        emit Created(name);
+        return;
+    }
+    const std::optional<QString> spelling = SpellingToStore(name);
+    if (spelling && Exchange(m_Services.Link).Run(CMD_DIRCREATE, AnsiToOemString(*spelling)) == OK) {
+        emit Created(*spelling);
         accept();
     }
 }
@@ -88,11 +93,12 @@ void RenameDialog::Submit(const QString& name)
         m_Services.Prompts.ShowError(TextId::RenameNeedsTapeExtension);
         return;
     }
-    if (!CanBeStored(name))
+    const std::optional<QString> spelling = SpellingToStore(name);
+    if (!spelling)
         return;
-    const QByteArray names = AnsiToOemString(m_CurrentName) + '|' + AnsiToOemString(name);
+    const QByteArray names = AnsiToOemString(m_CurrentName) + '|' + AnsiToOemString(*spelling);
     if (Exchange(m_Services.Link).Run(CMD_RENAME, names) == OK) {
-        emit Renamed(name);
+        emit Renamed(*spelling);
         accept();
     }
 }

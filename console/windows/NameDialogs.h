@@ -3,6 +3,8 @@
 #include "console/foundation/windows/Dialog.h"
 #include "console/windows/CurrentFolder.h"
 
+#include <optional>
+
 class QFormLayout;
 class QLineEdit;
 
@@ -19,8 +21,9 @@ protected:
     /// Adds the text box under what the form holds already, and the two buttons under that.
     QLineEdit* Complete(QFormLayout* form, const QString& captionName, const QString& boxName);
     virtual void Submit(const QString& name) = 0;
-    /// False, after telling the user, when the card cannot store the name.
-    bool CanBeStored(const QString& name) const;
+    /// The spelling that the card and the catalog are given; nothing, after telling the user, when the card cannot
+    /// store the name.
+    std::optional<QString> SpellingToStore(const QString& name) const;
 
     const Services& m_Services;
 

@@ -60,17 +60,17 @@ bool Transfers::UploadFile(QString& path, bool showDialog, bool fastTurbo)
         return false;
 
     QFile file(path);
-    const QString name = QFileInfo(path).fileName().normalized(QString::NormalizationForm_C);
+    const CardName name = CheckCardName(QFileInfo(path).fileName());
     if (const std::optional<QString> reason = WhyNotUpload(file, name)) {
         m_Services.Prompts.ShowError(*reason);
         return false;
     }
 
-    const Outcome outcome = Send(file, name);
+    const Outcome outcome = Send(file, name.Spelling);
     if (outcome == Outcome::FileError)
         m_Services.Prompts.ShowError(GetLangString(TextId::UploadFileUnreadable, path));
     else if (outcome == Outcome::Stalled || outcome == Outcome::LinkEnded)
-        m_Services.Prompts.ShowError(GetLangString(TextId::UploadFailed, name));
+        m_Services.Prompts.ShowError(GetLangString(TextId::UploadFailed, name.Spelling));
     return outcome == Outcome::Done;
 }
 
@@ -81,11 +81,11 @@ void Transfers::UploadChosenFile()
 }
 
 /// When nothing stands in the way, the file is left open.
-std::optional<QString> Transfers::WhyNotUpload(QFile& file, const QString& name) const
+std::optional<QString> Transfers::WhyNotUpload(QFile& file, const CardName& name) const
 {
     const QString path = file.fileName();
-    if (std::optional<QString> reason = WhyCardCannotStore(name))
-        return reason;
+    if (name.Refusal)
+        return name.Refusal;
     if (!FileExists(path))
         return GetLangString(TextId::UploadFileMissing, path);
     if (file.size() == 0)

@@ -10,6 +10,7 @@ namespace mirabo {
 
 class ActivityPanel;
 class BrowserPanel;
+struct CardName;
 class FileConverter;
 class GameLibrary;
 
@@ -35,7 +36,7 @@ public:
     bool DownloadDraggedFiles(const QString& folder);
 
 private:
-    std::optional<QString> WhyNotUpload(QFile& file, const QString& name) const;
+    std::optional<QString> WhyNotUpload(QFile& file, const CardName& name) const;
     Outcome Send(QFile& file, const QString& name);
     bool DownloadFile(QString folder, bool askFolder);
     bool DownloadOne(const QString& name, const QString& folder);

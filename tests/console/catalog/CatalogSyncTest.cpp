@@ -286,6 +286,28 @@ TEST_F(Sync, FindsTheRowOfACardsNameInAnyCaseOfEveryLetter)
     }
 }
 
+TEST_F(Sync, FindsARowThatTheComputerReadDecomposedUnderTheCardsName)
+{
+    // The computer that wrote them kept "è" as an "e" and an accent, where the card's code page has one character.
+    const QString uid = AddDisk("card", {"Pie\u0300.tap", "Pie\u0300/a.tap", "Pie\u0300/Se\u0300/", "Ne\u0300/n.tap"});
+    Mark(uid, "/sdcard/Pie\u0300.tap");
+    Mark(uid, "/sdcard/Pie\u0300/Se\u0300", ItemType::Folder);
+
+    Insert(uid);
+    Games.CatalogAddItem("PIÈ.TAP", ItemType::File);
+    Games.CatalogAddItem("piè", ItemType::Folder);
+    Games.CatalogRenameItem("piè.tap", "x.tap", ItemType::File);
+    Games.CatalogRenameItem("PIÈ", "Più", ItemType::Folder);
+    Games.CatalogDeleteItem("nè", ItemType::Folder);
+    Insert(uid, "/sdcard/PIÙ");
+    Games.CatalogDeleteItem("A.TAP", ItemType::File);
+    Games.CatalogAddItem("b.tap", ItemType::File);
+
+    EXPECT_THAT(Contents(uid),
+                ElementsAre("/sdcard/", "/sdcard/Più/", "/sdcard/Più/Sè/", "/sdcard/Più/b.tap", "/sdcard/x.tap"));
+    EXPECT_THAT(FavoritePaths(), ElementsAre("/sdcard/Più/Sè/", "/sdcard/x.tap"));
+}
+
 TEST_F(Sync, FindsAnItemsInformationUnderTheCatalogsSpellingAndTheCards)
 {
     // On this system the two spellings of a name are two files. The catalog window finds the information under the

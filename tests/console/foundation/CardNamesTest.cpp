@@ -17,6 +17,11 @@ TEST(CardNames, TheCardStoresPlainNamesInItsCodePageUpToItsLength)
         {"", CardNameFault::Character},
         {".", CardNameFault::Character},
         {"..", CardNameFault::Character},
+        {"...", CardNameFault::Character},
+        {"trail.tap.", CardNameFault::Character},
+        {"trail.tap ", CardNameFault::Character},
+        {"   ", CardNameFault::Character},
+        {" lead. in.tap", CardNameFault::None},
         {"Łódź.tap", CardNameFault::Character},
         {"a\r\nb.tap", CardNameFault::Character},
         {"a\tb", CardNameFault::Character},
@@ -30,6 +35,9 @@ TEST(CardNames, TheCardStoresPlainNamesInItsCodePageUpToItsLength)
         EXPECT_EQ(FindCardNameFault(name), fault) << name.toStdString();
     for (const QChar refused : QStringView(uR"(\/:*?"<>|)"))
         EXPECT_EQ(FindCardNameFault(QString("a%1b.tap").arg(refused)), CardNameFault::Character) << refused.toLatin1();
+
+    // What the card and the catalog are given, as the card's listings spell it.
+    EXPECT_EQ(CheckCardName("Citte\u0300.tap").Spelling, "Cittè.tap");
 
     // Another computer may have written them.
     EXPECT_TRUE(CanBeOnSdCard("Łódź " + QString(70, 'x')));

@@ -89,19 +89,36 @@ TEST_F(Browsing, ANameThatTheCardCannotStoreIsRefusedBeforeAnythingIsSent)
                 EXPECT_TRUE(dialog.isVisible());
             });
     };
-    const std::pair<const char*, std::function<void(const QString&)>> ways[] = {
+    // A file's name ends as a tape's does, a folder's need not.
+    using Way = std::pair<const char*, std::function<void(const QString&)>>;
+    const Way forFiles[] = {
         {"chosen upload",
          [&](const QString& name) {
              User.ExpectChooser(WriteFile(ScratchPath(name), Tape));
              Choose("mUploadFile");
          }},
         {"dropped upload", [&](const QString& name) { DropFiles({WriteFile(ScratchPath(name), Tape)}); }},
-        {"new folder", [&](const QString& name) { submit(name, "Form12", "mCreateDir", "Text1"); }},
-        {"rename",
+        {"file rename",
          [&](const QString& name) {
              Select("A.TAP");
              submit(name, "Form13", "mRename", "Text2");
          }},
+    };
+    const Way forFolders[] = {
+        {"new folder", [&](const QString& name) { submit(name, "Form12", "mCreateDir", "Text1"); }},
+        {"folder rename",
+         [&](const QString& name) {
+             Select("GAMES");
+             submit(name, "Form13", "mRename", "Text2");
+         }},
+    };
+    const auto refuse = [&](const Way& way, const QString& name, TextId text) {
+        SCOPED_TRACE(way.first + (" \"" + name + '"').toStdString());
+        User.Expect(GetLangString(text, name));
+        way.second(name);
+        Settle();
+        EXPECT_TRUE(User.AllAsked());
+        EXPECT_THAT(TakeCommands(), IsEmpty());
     };
     // "|" would also split the two names of a rename in another place.
     const std::pair<QString, TextId> names[] = {{"Łódź.tap", TextId::UnusableName},
@@ -110,14 +127,15 @@ TEST_F(Browsing, ANameThatTheCardCannotStoreIsRefusedBeforeAnythingIsSent)
                                                 {QString(60, 'x') + ".tap", TextId::UploadNameTooLong}};
     Connect();
     for (const auto& [name, text] : names) {
-        for (const auto& [way, send] : ways) {
-            SCOPED_TRACE(way);
-            User.Expect(GetLangString(text, name));
-            send(name);
-            Settle();
-            EXPECT_TRUE(User.AllAsked());
-            EXPECT_THAT(TakeCommands(), IsEmpty());
-        }
+        for (const Way& way : forFiles)
+            refuse(way, name, text);
+        for (const Way& way : forFolders)
+            refuse(way, name, text);
+    }
+    // The card's file system would drop the dot or the space at the end, and keep the folder under another name.
+    for (const QString name : {"trail.tap.", "trail.tap ", "   "}) {
+        for (const Way& way : forFolders)
+            refuse(way, name, TextId::UnusableName);
     }
     EXPECT_THAT(Names(), ElementsAre("GAMES", "A.TAP", "B.TAP", "CITTÀ.TAP"));
 }

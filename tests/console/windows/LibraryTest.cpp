@@ -14,6 +14,7 @@ namespace mirabo::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 /// The simulated card's SD card is also the computer's one drive, and has been catalogued as "Games".
@@ -139,6 +140,32 @@ TEST_F(Catalogued, TheCatalogFollowsWhatHappensOnTheCard)
         DoubleClickRow(Search(catalog, "rock"), 0);
     });
     EXPECT_EQ(Card->CurrentPath(), "/sdcard/Giochi è");
+}
+
+TEST_F(Catalogued, ANameTypedDecomposedIsCataloguedAsTheCardSpellsIt)
+{
+    // Typed or pasted so, "è" is an "e" and an accent, where the card's listings hold one character.
+    Rename("A.TAP", "Pie\u0300.tap");
+    InDialog(
+        "Form12", [&] { Choose("mCreateDir"); },
+        [](QWidget& dialog) {
+            Type(dialog, "Text1", "Pie\u0300");
+            Click(dialog, "GlossButton1");
+        });
+    EXPECT_EQ(SelectedName(), "Piè");
+    InCatalog([&](QWidget& catalog) {
+        EXPECT_THAT(Rows(Search(catalog, "pi")),
+                    UnorderedElementsAre(R"(Games|Piè.tap|\sdcard\)", R"(Games||\sdcard\Piè\)"));
+    });
+
+    for (const char* name : {"Piè.tap", "Piè"}) {
+        Select(name);
+        Choose("mDelete");
+    }
+    InCatalog([&](QWidget& catalog) {
+        User.Expect(TextId::NothingFound);
+        EXPECT_THAT(Rows(Search(catalog, "pi")), IsEmpty());
+    });
 }
 
 TEST_F(Catalogued, GameInformationIsEditedShownAndGoesWithItsTape)
