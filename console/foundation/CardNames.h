@@ -35,6 +35,7 @@ bool CanBeOnSdCard(const QString& name);
 
 CardNameFault FindCardNameFault(const QString& name);
 
+/// Composes the name once, and tells whether the card can store it in that spelling.
 CardName CheckCardName(const QString& name);
 
 } // namespace mirabo
