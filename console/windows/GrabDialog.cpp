@@ -122,12 +122,16 @@ void GrabDialog::Start()
             return m_Services.Prompts.ShowError(*reason);
     }
 
-    Exchange exchange(m_Services.Link);
-    exchange.Run(CMD_SETCLOCK, QDateTime::currentDateTime().toString("yyyy,M,d,H,m,s").toLatin1());
-
-    const GrabChoice choice{m_Machine->currentIndex(), m_Video->currentIndex()};
-    if (exchange.Run(CMD_GRABSTART, GrabParameter(choice, m_FileName->text())) == OK && !exchange.LinkEnded())
-        emit Started(choice, ProgressOf(exchange));
+    Exchange clock(m_Services.Link);
+    clock.Run(CMD_SETCLOCK, QDateTime::currentDateTime().toString("yyyy,M,d,H,m,s").toLatin1());
+    // The grab has an exchange of its own, so that only what came after it was asked for can end it, and on the
+    // clock's link alone.
+    if (!clock.LinkEnded()) {
+        Exchange grab(m_Services.Link);
+        const GrabChoice choice{m_Machine->currentIndex(), m_Video->currentIndex()};
+        if (grab.Run(CMD_GRABSTART, GrabParameter(choice, m_FileName->text())) == OK && !grab.LinkEnded())
+            emit Started(choice, ProgressOf(grab));
+    }
     accept();
 }
 

@@ -230,6 +230,27 @@ TEST_F(Deck, AGrabThatEndsWithItsStartLeavesNothingToStop)
     EXPECT_TRUE(Until([&] { return Grid().isEnabled(); }));
 }
 
+// The card's reset ends before the grab is asked for, while the clock is set: the grab that follows runs.
+TEST_F(Deck, AResetDoneBeforeTheGrabIsAskedForEndsNothing)
+{
+    Connect();
+    Card->StallOnNext(card::CMD_SETCLOCK);
+    WhenCardReceives(card::CMD_SETCLOCK,
+                     [&] { Card->SendRaw(card::ResultLine(card::OK) + card::EventLine(card::EV_RESETDONE)); });
+    InDialog(
+        "Form6", [&] { Key('R'); },
+        [&](QWidget& dialog) {
+            EXPECT_TRUE(Until([&] { return Card->CommandTexts().contains("CMD_GETGRABSOURCE"); }));
+            Type(dialog, "Text4", "Side A");
+            Click(dialog, "GlossButton1");
+        });
+    Settle();
+    EXPECT_EQ(StatusOf(Window()), Picture::Record);
+    EXPECT_EQ(Find<PictureBox>(Window(), "Image8").Drawing(), Picture::TapeMounted);
+    EXPECT_TRUE(LitKeys(Window()).contains("Image4_4"));
+    EXPECT_FALSE(Grid().isEnabled());
+}
+
 TEST_F(Deck, TheSolvenCardHasOneSourceAndARefusedGrabChangesNothing)
 {
     CardSetUp.Model = "SOLVEN";
