@@ -109,8 +109,9 @@ void MainWindow::WireLibrary()
 
     const CardConnection& connection = m_Services.Connection;
     connect(&connection, &CardConnection::SdCardIdentified, &m_Library, &GameLibrary::IdentifyDisk);
+    // Like the window, the catalog counts no SD card as the card's once the link is lost.
     connect(&connection, &CardConnection::StateChanged, &m_Library, [this](WindowState state) {
-        if (state == WindowState::SdRemoved)
+        if (state == WindowState::SdRemoved || state == WindowState::Disconnected)
             m_Library.ForgetDisk();
     });
     connect(&m_Library, &GameLibrary::DiskIdentified, m_BrowserPanel, &BrowserPanel::ShowDisk);

@@ -27,7 +27,7 @@ public:
     /// Looks up the SD card that the card holds while the link is up, for Disk() and DiskIdentified.
     /// It never waits for the user, so a socket's slot may call it.
     void IdentifyDisk();
-    /// For an SD card that has left the card.
+    /// For an SD card that has left the card, or a link that has ended.
     void ForgetDisk() { m_Disk = {}; }
     const InsertedDisk& Disk() const { return m_Disk; }
 

@@ -93,6 +93,24 @@ TEST_F(NotCatalogued, AnSdCardReadAfterTheLinkIsLostIsNotShownAsTheCards)
     EXPECT_TRUE(Until([&] { return Shown("Label11") == "Games"; }));
 }
 
+// The catalog window marks the SD card that the card holds, and none once the link is lost.
+TEST_F(Catalogued, TheCatalogMarksNoSdCardAsTheCardsOnceTheLinkIsLost)
+{
+    const auto marked = [&] {
+        QList<int> rows;
+        InCatalog([&](QWidget& catalog) { rows = Find<RowGrid>(catalog, "RowGrid1").SelectedRows(); });
+        return rows;
+    };
+    EXPECT_THAT(marked(), ElementsAre(0));
+    Card->DropLink();
+    ASSERT_TRUE(Until([&] { return Shown("Label1") == GetLangString(TextId::NotConnected); }));
+    EXPECT_THAT(marked(), IsEmpty());
+
+    Connect();
+    ASSERT_TRUE(Until([&] { return Shown("Label11") == "Games"; }));
+    EXPECT_THAT(marked(), ElementsAre(0));
+}
+
 TEST_F(Catalogued, ASearchAndAFavoriteLeadToTheTapeAlsoAfterARefresh)
 {
     EXPECT_EQ(Shown("Label11"), "Games");
