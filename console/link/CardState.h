@@ -18,7 +18,8 @@ struct CardState
     bool CardConnected = false;    ///< Not merely linked: the card has reported that it is ready.
     bool SdCardPresent = false;
     bool TapeMounted = false;
-    bool GrabInProgress = false; ///< From the grab's start until the card ejects its tape, resets or loses its SD card.
+    bool GrabInProgress = false; ///< From the grab's start until the card ejects its tape, resets or loses its SD card,
+                                 ///< or a new link begins.
     QString TapeName;            ///< As mounted, or as the card has named the tape since; empty without one.
     QStringList CardFirmwareInfo; ///< Major, minor, revision and build letter.
 

@@ -113,13 +113,16 @@ void GrabDialog::SetSource(bool computer)
 
 void GrabDialog::Start()
 {
-    if (const QString name = m_FileName->text(); !name.isEmpty() && !name.endsWith(".htap", Qt::CaseInsensitive))
-        m_FileName->setText(name + ".htap");
+    QString name = m_FileName->text();
+    if (!name.isEmpty() && !name.endsWith(".htap", Qt::CaseInsensitive))
+        m_FileName->setText(name += ".htap");
     // The card would write the grab under another name, perhaps over another file. A grab without a name is the card's
     // to refuse.
-    if (const QString name = m_FileName->text(); !name.isEmpty()) {
-        if (const std::optional<QString> reason = CheckCardName(name).Refusal)
-            return m_Services.Prompts.ShowError(*reason);
+    if (!name.isEmpty()) {
+        CardName checked = CheckCardName(name);
+        if (checked.Refusal)
+            return m_Services.Prompts.ShowError(*checked.Refusal);
+        name = std::move(checked.Spelling);
     }
 
     Exchange clock(m_Services.Link);
@@ -129,7 +132,7 @@ void GrabDialog::Start()
     if (!clock.LinkEnded()) {
         Exchange grab(m_Services.Link);
         const GrabChoice choice{m_Machine->currentIndex(), m_Video->currentIndex()};
-        if (grab.Run(CMD_GRABSTART, GrabParameter(choice, m_FileName->text())) == OK && !grab.LinkEnded())
+        if (grab.Run(CMD_GRABSTART, GrabParameter(choice, name)) == OK && !grab.LinkEnded())
             emit Started(choice, ProgressOf(grab));
     }
     accept();

@@ -104,7 +104,7 @@ bool TapeDeck::IsAllowed(DeckButton button) const
     case DeckButton::Eject:
         return m_Transport.EjectEnabled;
     case DeckButton::ResetCounter:
-        return m_Services.State.Linked && mounted;
+        return mounted;
     case DeckButton::Azimuth:
     case DeckButton::ResetCard:
         return m_Services.State.Linked;

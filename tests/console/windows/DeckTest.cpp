@@ -214,13 +214,7 @@ TEST_F(Deck, AGrabThatEndsWithItsStartLeavesNothingToStop)
         Card->SendRaw(card::ResultLine(card::OK) + card::EventLine(card::EV_GRABSTART) +
                       card::RecordLine(card::DATA_TAPE_NAME, "Side A.htap") + card::EventLine(card::EV_GRABEND));
     });
-    InDialog(
-        "Form6", [&] { Key('R'); },
-        [&](QWidget& dialog) {
-            EXPECT_TRUE(Until([&] { return Card->CommandTexts().contains("CMD_GETGRABSOURCE"); }));
-            Type(dialog, "Text4", "Side A");
-            Click(dialog, "GlossButton1");
-        });
+    StartGrab("Side A");
     Settle();
     EXPECT_EQ(Shown("Label3"), "Side A.htap");
     EXPECT_EQ(StatusOf(Window()), Picture::Stop);
@@ -237,13 +231,7 @@ TEST_F(Deck, AResetDoneBeforeTheGrabIsAskedForEndsNothing)
     Card->StallOnNext(card::CMD_SETCLOCK);
     WhenCardReceives(card::CMD_SETCLOCK,
                      [&] { Card->SendRaw(card::ResultLine(card::OK) + card::EventLine(card::EV_RESETDONE)); });
-    InDialog(
-        "Form6", [&] { Key('R'); },
-        [&](QWidget& dialog) {
-            EXPECT_TRUE(Until([&] { return Card->CommandTexts().contains("CMD_GETGRABSOURCE"); }));
-            Type(dialog, "Text4", "Side A");
-            Click(dialog, "GlossButton1");
-        });
+    StartGrab("Side A");
     Settle();
     EXPECT_EQ(StatusOf(Window()), Picture::Record);
     EXPECT_EQ(Find<PictureBox>(Window(), "Image8").Drawing(), Picture::TapeMounted);

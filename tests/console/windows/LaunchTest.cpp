@@ -1,6 +1,7 @@
 #include "console/foundation/CodePages.h"
 #include "console/foundation/Paths.h"
 #include "console/foundation/ShellSync.h"
+#include "console/foundation/windows/PictureBox.h"
 #include "pipe/LaunchPipe.h"
 #include "tests/console/tools/StandIn.h"
 #include "tests/console/windows/RunningConsole.h"
@@ -140,23 +141,21 @@ TEST_F(Launching, ACardLostWhileTheArchiveIsOpenIsNotMoved)
     EXPECT_THAT(QDir(GetAppDataFolder()).entryList({"*.tap"}), IsEmpty());
 }
 
-// The SD card pulled as the grab starts: its removal comes in the same read as the card's yes.
-TEST_F(Launching, AGrabThatTheSdCardsRemovalEndsAsItStartsLeavesTheCardFree)
+// The SD card pulled as the grab starts, or the deck emptied: what ends the grab comes in the same read as the card's
+// yes.
+TEST_F(Launching, AGrabThatEndsAsItStartsLeavesTheCardFree)
 {
     Connect();
-    Card->StallOnNext(card::CMD_GRABSTART);
-    WhenCardReceives(card::CMD_GRABSTART,
-                     [&] { Card->SendRaw(card::ResultLine(card::OK) + card::EventLine(card::EV_SDREMOVED)); });
-    InDialog(
-        "Form6", [&] { Key('R'); },
-        [&](QWidget& dialog) {
-            EXPECT_TRUE(Until([&] { return Card->CommandTexts().contains("CMD_GETGRABSOURCE"); }));
-            Type(dialog, "Text4", "Side A");
-            Click(dialog, "GlossButton1");
-        });
-    Settle();
-    EXPECT_FALSE(Program->State().GrabInProgress);
-    EXPECT_THAT(LitKeys(Window()), ElementsAre("Image9", "Image5"));
+    for (const quint8 end : {card::EV_TAPE_EJECTED, card::EV_RESETDONE, card::EV_SDREMOVED}) {
+        Card->StallOnNext(card::CMD_GRABSTART);
+        WhenCardReceives(card::CMD_GRABSTART,
+                         [&, end] { Card->SendRaw(card::ResultLine(card::OK) + card::EventLine(end)); });
+        StartGrab("Side A");
+        Settle();
+        EXPECT_FALSE(Program->State().GrabInProgress) << int(end);
+        EXPECT_EQ(Find<PictureBox>(Window(), "Image8").Drawing(), Picture::TapeEmpty) << int(end);
+        EXPECT_FALSE(LitKeys(Window()).contains("Image4_4")) << int(end);
+    }
 
     Card->InsertSdCard();
     ASSERT_TRUE(Until([&] { return Names().contains("A.TAP"); }));
@@ -164,6 +163,17 @@ TEST_F(Launching, AGrabThatTheSdCardsRemovalEndsAsItStartsLeavesTheCardFree)
     Launch(Game);
     EXPECT_THAT(TakeCommands(), ElementsAre("CMD_GOTOLAUNCHDIR", "CMD_UPLOAD Perché.tap", "CMD_MOUNT Perché.tap"));
     EXPECT_EQ(Card->MountedName(), "Perché.tap");
+}
+
+// The window shows no tape once the link is lost, so the one mounted before is not what stands in the way.
+TEST_F(Launching, ATapeMountedBeforeTheLinkWasLostIsNotInTheWay)
+{
+    Connect();
+    Open("A.TAP");
+    Card->DropLink();
+    ASSERT_TRUE(Until([&] { return Shown("Label1") == GetLangString(TextId::NotConnected); }));
+    User.Expect(TextId::LaunchNotConnected);
+    Launch(Game);
 }
 
 // The refusal is the card's one box, and the tape goes to the folder that the card is in.

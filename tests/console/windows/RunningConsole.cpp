@@ -167,4 +167,15 @@ void RunningConsole::Key(char character)
     QTest::keyClick(Window().focusWidget() ? Window().focusWidget() : &Window(), character);
 }
 
+void RunningConsole::StartGrab(const QString& name)
+{
+    InDialog(
+        "Form6", [&] { Key('R'); },
+        [&](QWidget& dialog) {
+            EXPECT_TRUE(Until([&] { return Card->CommandTexts().contains("CMD_GETGRABSOURCE"); }));
+            Type(dialog, "Text4", name);
+            Click(dialog, "GlossButton1");
+        });
+}
+
 } // namespace mirabo::test

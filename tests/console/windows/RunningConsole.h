@@ -47,6 +47,8 @@ protected:
     /// As a file manager drops them on the browser.
     void DropFiles(const QStringList& paths);
     void Key(char character);
+    /// Opens the grab dialog by its key, and starts a grab of that name once the card has said its source.
+    void StartGrab(const QString& name);
 
     static QString OnCard(const QString& path) { return ScratchPath("sd/" + path); }
 
