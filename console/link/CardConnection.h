@@ -39,7 +39,7 @@ signals:
     /// deck, or a grab has started.
     void TapeChanged();
     /// The card has named the folder that it is in, or has left it, or may have: then the path is empty until the card
-    /// names the next one.
+    /// names the next one. A lost link keeps the path, for the catalog's record, and says so with StateChanged alone.
     void FolderChanged();
     /// The card has named the identity of its SD card. When the SD card goes, StateChanged says so.
     void SdCardIdentified();

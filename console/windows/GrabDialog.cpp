@@ -114,8 +114,10 @@ void GrabDialog::SetSource(bool computer)
 void GrabDialog::Start()
 {
     QString name = m_FileName->text();
-    if (!name.isEmpty() && !name.endsWith(".htap", Qt::CaseInsensitive))
-        m_FileName->setText(name += ".htap");
+    if (!name.isEmpty() && !name.endsWith(".htap", Qt::CaseInsensitive)) {
+        name += ".htap";
+        m_FileName->setText(name);
+    }
     // The card would write the grab under another name, perhaps over another file. A grab without a name is the card's
     // to refuse.
     if (!name.isEmpty()) {
@@ -127,7 +129,7 @@ void GrabDialog::Start()
 
     Exchange clock(m_Services.Link);
     clock.Run(CMD_SETCLOCK, QDateTime::currentDateTime().toString("yyyy,M,d,H,m,s").toLatin1());
-    // The grab has an exchange of its own, so that only what came after it was asked for can end it, and on the
+    // The grab has an exchange of its own, so that what came while the clock was set cannot end it, and it goes on the
     // clock's link alone.
     if (!clock.LinkEnded()) {
         Exchange grab(m_Services.Link);

@@ -17,7 +17,7 @@ struct GrabChoice
     int Video = 0;
 };
 
-/// How far a grab that the card has accepted went in the read that brought the card's answer.
+/// How far a grab that the card has accepted went by the end of the read that brought the card's answer.
 enum class GrabProgress {
     Running,
     /// The card has written the image already, and holds it in the deck.

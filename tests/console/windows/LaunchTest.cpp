@@ -146,13 +146,13 @@ TEST_F(Launching, ACardLostWhileTheArchiveIsOpenIsNotMoved)
 TEST_F(Launching, AGrabThatEndsAsItStartsLeavesTheCardFree)
 {
     Connect();
-    for (const quint8 end : {card::EV_TAPE_EJECTED, card::EV_RESETDONE, card::EV_SDREMOVED}) {
+    for (const card::Event end : {card::EV_TAPE_EJECTED, card::EV_RESETDONE, card::EV_SDREMOVED}) {
         Card->StallOnNext(card::CMD_GRABSTART);
         WhenCardReceives(card::CMD_GRABSTART,
                          [&, end] { Card->SendRaw(card::ResultLine(card::OK) + card::EventLine(end)); });
         StartGrab("Side A");
         Settle();
-        EXPECT_FALSE(Program->State().GrabInProgress) << int(end);
+        ASSERT_FALSE(Program->State().GrabInProgress) << int(end);
         EXPECT_EQ(Find<PictureBox>(Window(), "Image8").Drawing(), Picture::TapeEmpty) << int(end);
         EXPECT_FALSE(LitKeys(Window()).contains("Image4_4")) << int(end);
     }
