@@ -42,12 +42,6 @@ std::optional<QString> WhyCardCannotStore(const QString& composed)
     return std::nullopt;
 }
 
-/// Counted as it travels, with "é" as one character however it was typed or the local file system keeps it.
-QString Composed(const QString& name)
-{
-    return name.normalized(QString::NormalizationForm_C);
-}
-
 } // namespace
 
 bool CanBeOnSdCard(const QString& name)

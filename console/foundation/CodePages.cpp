@@ -34,13 +34,12 @@ const QString& UpperHalf(CodePage codePage)
     return codePage == CodePage::Oem ? oem : codePage == CodePage::Cyrillic ? cyrillic : ansi;
 }
 
-/// Some file systems keep "é" as "e" and an accent, which the code page can only hold as one character.
+} // namespace
+
 QString Composed(const QString& text)
 {
     return text.normalized(QString::NormalizationForm_C);
 }
-
-} // namespace
 
 QByteArray EncodeText(QStringView text, CodePage codePage)
 {

@@ -25,4 +25,7 @@ bool FitsOemCodePage(const QString& text);
 
 QString TrimAtNull(const QString& text);
 
+/// "é" as one character, as the card's listings and code pages hold it, however it was typed or a file system keeps it.
+QString Composed(const QString& text);
+
 } // namespace mirabo
